@@ -1,7 +1,6 @@
-#include <QApplication>
+#include "app/startup.h"
 
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
-    return 0;
+    return startup::Main(argc, argv);
 }

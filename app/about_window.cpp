@@ -1,0 +1,102 @@
+#include "app/about_window.h"
+
+#include "app/app.h"
+#include "platform/fonts.h"
+#include "platform/menu_item.h"
+
+#include <QDate>
+
+namespace {
+
+QPixmap &cachedPicture()
+{
+    static QPixmap picture;
+    return picture;
+}
+
+void designLabel(platform::Label *label, Qt::Alignment alignment, const QString &text)
+{
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setFont(platform::namedFont(QStringLiteral("Arial"), 11));
+    label->setTextColor(QColor(0x1C, 0x1C, 0x1C));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+    label->setText(text);
+}
+
+} // namespace
+
+QPixmap about()
+{
+    QPixmap &picture = cachedPicture();
+    if (picture.isNull())
+        picture.load(QStringLiteral(":/about.png"));
+    return picture;
+}
+
+wnAbout::wnAbout()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Layout();
+    CreateControls();
+    openWindow();
+}
+
+void wnAbout::Layout()
+{
+    setBackdrop(about());
+    setContentSize(700, 350);
+    setMinimumContentSize(700, 350);
+    setMaximumContentSize(700, 350);
+    setWindowTitle(QStringLiteral("About"));
+    setBackgroundColor(Qt::white);
+}
+
+void wnAbout::CreateControls()
+{
+    stCopyright = new platform::Label(content());
+    addControl(stCopyright, QStringLiteral("stCopyright"), 509, 324, 177, 20);
+    designLabel(stCopyright, Qt::AlignRight, copyrightNotice(2026));
+    stCopyright->open.attach([this] { stCopyright_Open(stCopyright); });
+
+    stVersion = new platform::Label(content());
+    addControl(stVersion, QStringLiteral("stVersion"), 14, 324, 50, 20);
+    designLabel(stVersion, Qt::AlignLeft, QStringLiteral("v5.0.11"));
+    stVersion->open.attach([this] { stVersion_Open(stVersion); });
+}
+
+QString wnAbout::copyrightNotice(int year)
+{
+    // The year is written as plain digits, without grouping.
+    return QStringLiteral("\u00A9 2009\u2013") + QString::number(year) + QStringLiteral(" qbGRAPH authors");
+}
+
+void wnAbout::stCopyright_Open(platform::Label *label)
+{
+    label->setText(copyrightNotice(QDate::currentDate().year()));
+}
+
+void wnAbout::stCopyright_AcceleratorKey(platform::Label *) {}
+
+void wnAbout::stVersion_Open(platform::Label *label)
+{
+    label->setText(QStringLiteral("v") + App().getVersion());
+}
+
+bool wnAbout::Event_MouseDown(int, int)
+{
+    close();
+    return false;
+}
+
+void wnAbout::Event_Open()
+{
+    stVersion->setFont(platform::namedFont(QStringLiteral("Arial"), 11));
+    stCopyright->setFont(platform::namedFont(QStringLiteral("Arial"), 11));
+}
+
+void wnAbout::Event_EnableMenuItems()
+{
+    HelpAbout()->setEnabled(false);
+}

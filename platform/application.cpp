@@ -1,0 +1,151 @@
+#include "platform/application.h"
+
+#include "platform/event.h"
+#include "platform/menu_item.h"
+#include "platform/seams.h"
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QWindow>
+
+namespace platform {
+
+namespace {
+Application *registered = nullptr;
+}
+
+Application::Application()
+{
+    registered = this;
+    if (auto *qt = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(qt, &QGuiApplication::applicationStateChanged, this, &Application::applicationStateChanged);
+        connect(qt, &QGuiApplication::focusWindowChanged, this, [this] { updateMenus(); });
+    }
+    if (auto *widgets = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        connect(widgets, &QApplication::focusChanged, this, [this] { updateMenus(); });
+}
+
+Application::~Application()
+{
+    if (registered == this)
+        registered = nullptr;
+}
+
+Application *Application::instance()
+{
+    return registered;
+}
+
+void Application::setMenuBar(MenuBar *menuBar)
+{
+    m_menuBar = menuBar;
+}
+
+void Application::addMenuHandler(const QString &itemName, std::function<bool()> handler)
+{
+    m_menuHandlers.insert(itemName, std::move(handler));
+}
+
+void Application::updateMenus()
+{
+    if (m_updatingMenus || !m_menuBar)
+        return;
+    m_updatingMenus = true;
+    m_menuBar->forEach([](MenuItem *item) { item->setEnabled(true); });
+    guarded([this] { Event_EnableMenuItems(); });
+    if (Window *window = frontmostWindow())
+        guarded([window] { window->raiseEnableMenuItems(); });
+    m_updatingMenus = false;
+}
+
+void Application::menuItemChosen(MenuItem *item)
+{
+    updateMenus();
+    if (!item->isReachable())
+        return;
+    const auto handler = m_menuHandlers.constFind(item->name());
+    if (handler != m_menuHandlers.constEnd()) {
+        const auto run = *handler;
+        guarded(run);
+        return;
+    }
+    runTextEditingCommand(item->name());
+}
+
+void Application::open()
+{
+    guarded([this] { Event_Open(); });
+}
+
+void Application::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    if (active)
+        guarded([this] { Event_Activate(); });
+    else
+        guarded([this] { Event_Deactivate(); });
+}
+
+void Application::quit(int exitCode)
+{
+    m_quitting = true;
+    seams().quit(exitCode);
+}
+
+Window *Application::frontmostWindow() const
+{
+    return qobject_cast<Window *>(QApplication::activeWindow());
+}
+
+void Application::applicationStateChanged(Qt::ApplicationState state)
+{
+    setActive(state == Qt::ApplicationActive);
+}
+
+bool runTextEditingCommand(const QString &itemName)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(focus)) {
+        const bool writable = !edit->isReadOnly();
+        if (itemName == QLatin1String("EditCopy"))
+            edit->copy();
+        else if (itemName == QLatin1String("EditSelectAll"))
+            edit->selectAll();
+        else if (writable && itemName == QLatin1String("EditUndo"))
+            edit->undo();
+        else if (writable && itemName == QLatin1String("EditCut"))
+            edit->cut();
+        else if (writable && itemName == QLatin1String("EditPaste"))
+            edit->paste();
+        else if (writable && itemName == QLatin1String("EditClear"))
+            edit->textCursor().removeSelectedText();
+        else
+            return false;
+        return true;
+    }
+    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
+        const bool writable = !line->isReadOnly();
+        if (itemName == QLatin1String("EditCopy"))
+            line->copy();
+        else if (itemName == QLatin1String("EditSelectAll"))
+            line->selectAll();
+        else if (writable && itemName == QLatin1String("EditUndo"))
+            line->undo();
+        else if (writable && itemName == QLatin1String("EditCut"))
+            line->cut();
+        else if (writable && itemName == QLatin1String("EditPaste"))
+            line->paste();
+        else if (writable && itemName == QLatin1String("EditClear"))
+            line->del();
+        else
+            return false;
+        return true;
+    }
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/color_group.h"
+
+#include "platform/seams.h"
+
+namespace platform {
+
+Platform currentPlatform()
+{
+#ifdef Q_OS_MACOS
+    return Platform::MacOS;
+#else
+    return Platform::Other;
+#endif
+}
+
+void ColorGroup::addColorPair(Platform platform, const QColor &light, const QColor &dark)
+{
+    if (platform == Platform::MacOS)
+        m_macOS = Pair{light, dark};
+}
+
+void ColorGroup::addColor(const QColor &allPlatforms)
+{
+    m_all = allPlatforms;
+}
+
+QColor ColorGroup::resolve() const
+{
+    return resolve(currentPlatform(), isDarkAppearance());
+}
+
+QColor ColorGroup::resolve(Platform platform, bool darkAppearance) const
+{
+    if (platform == Platform::MacOS && m_macOS)
+        return darkAppearance ? m_macOS->dark : m_macOS->light;
+    return m_all.value_or(QColor());
+}
+
+} // namespace platform

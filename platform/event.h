@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+namespace platform {
+
+// Reports an error that escaped an event handler; the program goes on.
+void reportUnhandledError(const char *what);
+
+// Runs f, catching anything it throws so that no error crosses Qt's event
+// loop. Returns f's result, or a value-initialised one after an error.
+template <typename F> auto guarded(F &&f) -> decltype(f())
+{
+    using Result = decltype(f());
+    try {
+        return f();
+    } catch (const std::exception &error) {
+        reportUnhandledError(error.what());
+    } catch (...) {
+        reportUnhandledError("unknown error");
+    }
+    if constexpr (!std::is_void_v<Result>)
+        return Result{};
+}
+
+template <typename Signature> class Event;
+
+// An event of a control: at most one handler, attached once by the owner.
+// Raising an event with no handler does nothing and gives a default result.
+template <typename R, typename... Args> class Event<R(Args...)>
+{
+public:
+    using Handler = std::function<R(Args...)>;
+
+    void attach(Handler handler) { m_handler = std::move(handler); }
+    bool isAttached() const { return bool(m_handler); }
+
+    R raise(Args... args) const
+    {
+        if (!m_handler) {
+            if constexpr (!std::is_void_v<R>)
+                return R{};
+            else
+                return;
+        }
+        // Keep a copy: a handler may replace itself while it runs.
+        Handler handler = m_handler;
+        return guarded([&]() -> R { return handler(args...); });
+    }
+
+private:
+    Handler m_handler;
+};
+
+} // namespace platform

@@ -1,0 +1,353 @@
+#include "platform/list_box.h"
+
+#include "platform/seams.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace platform {
+
+namespace {
+
+enum Role {
+    CellsRole = Qt::UserRole + 1, // QStringList: every cell text of the row
+    BoldRole,                     // quint32: one bit per bold column
+    FolderRole,                   // bool
+    IdRole,                       // quint64: identity that outlives pointer reuse
+};
+
+struct StructureChange {
+    explicit StructureChange(int &depth) : depth(depth) { ++depth; }
+    ~StructureChange() { --depth; }
+    int &depth;
+};
+
+} // namespace
+
+ListBox::ListBox(QWidget *parent) : QTreeWidget(parent), Control(this)
+{
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(false);
+    setItemsExpandable(true);
+    setExpandsOnDoubleClick(false);
+    setAnimated(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setDragEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    header()->setStretchLastSection(true);
+
+    auto invalidate = [this] { m_rowsValid = false; };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, invalidate);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, invalidate);
+    connect(model(), &QAbstractItemModel::modelReset, this, invalidate);
+    connect(model(), &QAbstractItemModel::layoutChanged, this, invalidate);
+
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (m_structureChanges == 0)
+            syncSelection();
+    });
+    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *folder) {
+        QTreeWidgetItem *outer = m_expandingFolder;
+        m_expandingFolder = folder;
+        expandRow.raise(rowOf(folder));
+        m_expandingFolder = outer;
+    });
+    connect(this, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem *folder) { collapseRow.raise(rowOf(folder)); });
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { doubleClick.raise(); });
+}
+
+void ListBox::addRow(const QString &text)
+{
+    addRow(QStringList{text});
+}
+
+void ListBox::addRow(const QStringList &cells)
+{
+    insertRow(newRow(cells));
+}
+
+void ListBox::addFolder(const QString &text)
+{
+    QTreeWidgetItem *folder = newRow({text});
+    folder->setData(0, FolderRole, true);
+    folder->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    setRootIsDecorated(true);
+    insertRow(folder);
+}
+
+QTreeWidgetItem *ListBox::newRow(const QStringList &cells)
+{
+    auto *row = new QTreeWidgetItem;
+    row->setData(0, CellsRole, cells);
+    row->setData(0, IdRole, m_nextId++);
+    for (int column = 0; column < columnCount() && column < cells.size(); ++column)
+        row->setText(column, cells.at(column));
+    if (m_rowHeight > 0)
+        row->setSizeHint(0, QSize(-1, m_rowHeight));
+    row->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
+    return row;
+}
+
+void ListBox::insertRow(QTreeWidgetItem *row)
+{
+    {
+        const StructureChange scope(m_structureChanges);
+        if (m_expandingFolder)
+            m_expandingFolder->addChild(row);
+        else
+            addTopLevelItem(row);
+    }
+    m_lastAdded = row;
+    m_rowsValid = false;
+}
+
+void ListBox::deleteAllRows()
+{
+    {
+        const StructureChange scope(m_structureChanges);
+        clear();
+    }
+    m_lastAdded = nullptr;
+    m_rowsValid = false;
+    syncSelection();
+}
+
+void ListBox::removeRow(int row)
+{
+    QTreeWidgetItem *doomed = item(row);
+    if (!doomed)
+        return;
+    {
+        const StructureChange scope(m_structureChanges);
+        if (m_lastAdded == doomed || (m_lastAdded && doomed->indexOfChild(m_lastAdded) >= 0))
+            m_lastAdded = nullptr;
+        delete doomed;
+    }
+    m_rowsValid = false;
+    syncSelection();
+}
+
+int ListBox::rowCount() const
+{
+    return int(rows().size());
+}
+
+int ListBox::lastAddedRow() const
+{
+    return m_lastAdded ? rowOf(m_lastAdded) : -1;
+}
+
+QString ListBox::cell(int row, int column) const
+{
+    const QTreeWidgetItem *found = item(row);
+    if (!found || column < 0)
+        return {};
+    const QStringList cells = found->data(0, CellsRole).toStringList();
+    return column < cells.size() ? cells.at(column) : QString();
+}
+
+void ListBox::setCell(int row, int column, const QString &text)
+{
+    QTreeWidgetItem *found = item(row);
+    if (!found || column < 0)
+        return;
+    QStringList cells = found->data(0, CellsRole).toStringList();
+    while (cells.size() <= column)
+        cells.append(QString());
+    cells[column] = text;
+    found->setData(0, CellsRole, cells);
+    if (column < columnCount())
+        found->setText(column, text);
+}
+
+bool ListBox::cellBold(int row, int column) const
+{
+    const QTreeWidgetItem *found = item(row);
+    return found && column >= 0 && column < 32 && (found->data(0, BoldRole).toUInt() & (1u << column));
+}
+
+void ListBox::setCellBold(int row, int column, bool bold)
+{
+    QTreeWidgetItem *found = item(row);
+    if (!found || column < 0 || column >= 32)
+        return;
+    quint32 mask = found->data(0, BoldRole).toUInt();
+    mask = bold ? (mask | (1u << column)) : (mask & ~(1u << column));
+    found->setData(0, BoldRole, mask);
+    applyBold(found);
+}
+
+void ListBox::applyBold(QTreeWidgetItem *row) const
+{
+    // Bold cells follow the list's font, which may change after they are set.
+    const quint32 mask = row->data(0, BoldRole).toUInt();
+    QFont bold = font();
+    bold.setBold(true);
+    for (int column = 0; column < columnCount(); ++column)
+        row->setFont(column, (mask & (1u << column)) ? bold : font());
+}
+
+Qt::Alignment ListBox::cellAlignment(int row, int column) const
+{
+    const QTreeWidgetItem *found = item(row);
+    return found ? Qt::Alignment(found->textAlignment(column)) : Qt::Alignment();
+}
+
+void ListBox::setCellAlignment(int row, int column, Qt::Alignment alignment)
+{
+    if (QTreeWidgetItem *found = item(row))
+        found->setTextAlignment(column, alignment | Qt::AlignVCenter);
+}
+
+bool ListBox::isFolder(int row) const
+{
+    const QTreeWidgetItem *found = item(row);
+    return found && found->data(0, FolderRole).toBool();
+}
+
+bool ListBox::isExpanded(int row) const
+{
+    const QTreeWidgetItem *found = item(row);
+    return found && found->isExpanded();
+}
+
+void ListBox::setExpanded(int row, bool expanded)
+{
+    QTreeWidgetItem *found = item(row);
+    if (!found || !isFolder(row))
+        return;
+    found->setExpanded(expanded);
+}
+
+int ListBox::listIndex() const
+{
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? -1 : rowOf(selected.first());
+}
+
+void ListBox::setListIndex(int row)
+{
+    QTreeWidgetItem *target = item(row);
+    {
+        const StructureChange scope(m_structureChanges);
+        if (target) {
+            setCurrentItem(target);
+            target->setSelected(true);
+        } else {
+            selectionModel()->clear();
+        }
+    }
+    syncSelection();
+}
+
+QString ListBox::text() const
+{
+    return cell(listIndex(), 0);
+}
+
+int ListBox::scrollPosition() const
+{
+    const QTreeWidgetItem *first = itemAt(QPoint(1, 1));
+    return first ? rowOf(first) : 0;
+}
+
+void ListBox::setScrollPosition(int row)
+{
+    if (row <= 0) {
+        scrollToTop();
+        return;
+    }
+    if (QTreeWidgetItem *found = item(row))
+        scrollToItem(found, QAbstractItemView::PositionAtTop);
+}
+
+void ListBox::setColumns(int count)
+{
+    setColumnCount(count);
+}
+
+void ListBox::setColumnWidths(const QString &widths)
+{
+    const QStringList parts = widths.split(QLatin1Char(','));
+    for (int column = 0; column < parts.size() && column < columnCount(); ++column)
+        setColumnWidth(column, parts.at(column).trimmed().toInt());
+}
+
+void ListBox::setRowHeight(int pixels)
+{
+    m_rowHeight = pixels;
+}
+
+bool ListBox::Event_KeyDown(const QString &)
+{
+    return false;
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    const KeyEventScope scope(event->modifiers());
+    const QString key = keyText(event);
+    if (!key.isEmpty() && guarded([&] { return Event_KeyDown(key); })) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void ListBox::changeEvent(QEvent *event)
+{
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        for (QTreeWidgetItem *row : rows())
+            applyBold(row);
+}
+
+QTreeWidgetItem *ListBox::item(int row) const
+{
+    const auto &all = rows();
+    return row >= 0 && row < int(all.size()) ? all[size_t(row)] : nullptr;
+}
+
+int ListBox::rowOf(const QTreeWidgetItem *wanted) const
+{
+    const auto &all = rows();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i] == wanted)
+            return int(i);
+    return -1;
+}
+
+const std::vector<QTreeWidgetItem *> &ListBox::rows() const
+{
+    if (!m_rowsValid) {
+        // Every row in display order; a folder's children follow it whether
+        // Qt shows them or not (the CollapseRow handler removes them).
+        m_rows.clear();
+        for (int i = 0; i < topLevelItemCount(); ++i) {
+            QTreeWidgetItem *top = topLevelItem(i);
+            m_rows.push_back(top);
+            for (int j = 0; j < top->childCount(); ++j)
+                m_rows.push_back(top->child(j));
+        }
+        m_rowsValid = true;
+    }
+    return m_rows;
+}
+
+void ListBox::syncSelection()
+{
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    const quint64 id = selected.isEmpty() ? 0 : selected.first()->data(0, IdRole).toULongLong();
+    if (id == m_selectedId)
+        return;
+    m_selectedId = id;
+    change.raise();
+}
+
+} // namespace platform

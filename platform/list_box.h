@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/control.h"
+#include "platform/event.h"
+
+#include <QStringList>
+#include <QTreeWidget>
+
+#include <vector>
+
+namespace platform {
+
+// A list box addressed by flat row index, with optional folder rows.
+//
+// A folder row opens and closes (by its disclosure mark, by the arrow keys
+// or by code setting its expanded state), and the list raises ExpandRow or
+// CollapseRow at once; the ExpandRow handler inserts the child rows itself:
+// a row added while it runs goes below the folder, after the children added
+// before it. The list adds and removes no child rows of its own.
+//
+// Change is raised once for every change of the selected row: by the user,
+// by code, and when the selected row vanishes. Qt's own keyboard search is
+// off; a double-click raises DoubleClick and toggles nothing by itself.
+//
+// Every row holds any number of cell texts; only the first columnCount()
+// are shown, the others are kept with the row.
+class ListBox : public QTreeWidget, public Control
+{
+    Q_OBJECT
+
+public:
+    explicit ListBox(QWidget *parent = nullptr);
+
+    Event<void()> change;
+    Event<void(int row)> expandRow;
+    Event<void(int row)> collapseRow;
+    Event<void()> doubleClick;
+
+    void addRow(const QString &text);
+    void addRow(const QStringList &cells);
+    void addFolder(const QString &text);
+    void deleteAllRows();
+    void removeRow(int row);
+
+    int rowCount() const;
+    int lastAddedRow() const;
+
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString &text);
+    bool cellBold(int row, int column) const;
+    void setCellBold(int row, int column, bool bold);
+    Qt::Alignment cellAlignment(int row, int column) const;
+    void setCellAlignment(int row, int column, Qt::Alignment alignment);
+
+    bool isFolder(int row) const;
+    bool isExpanded(int row) const;
+    void setExpanded(int row, bool expanded);
+
+    int listIndex() const; // the selected row, -1 for none
+    void setListIndex(int row);
+    QString text() const;  // cell 0 of the selected row, empty for none
+
+    int scrollPosition() const; // the first visible row
+    void setScrollPosition(int row);
+
+    void setColumns(int count);
+    void setColumnWidths(const QString &widths); // "140,50,90"; the last column takes what is left
+    void setRowHeight(int pixels);               // 0: from the font
+
+protected:
+    // A key pressed while the list has the focus; true consumes it.
+    virtual bool Event_KeyDown(const QString &key);
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyboardSearch(const QString &) override {}
+    void changeEvent(QEvent *event) override;
+
+private:
+    QTreeWidgetItem *item(int row) const;
+    int rowOf(const QTreeWidgetItem *item) const;
+    const std::vector<QTreeWidgetItem *> &rows() const;
+    QTreeWidgetItem *newRow(const QStringList &cells);
+    void insertRow(QTreeWidgetItem *row);
+    void applyBold(QTreeWidgetItem *row) const;
+    void syncSelection();
+
+    mutable std::vector<QTreeWidgetItem *> m_rows;
+    mutable bool m_rowsValid = false;
+    QTreeWidgetItem *m_expandingFolder = nullptr;
+    QTreeWidgetItem *m_lastAdded = nullptr;
+    quint64 m_selectedId = 0;
+    quint64 m_nextId = 1;
+    int m_rowHeight = 0;
+    int m_structureChanges = 0; // selection is synced after, not during, a change
+};
+
+} // namespace platform

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QList>
+#include <functional>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace platform {
+
+// A menu item, a menu (an item with children) or a menu bar (the root).
+// Items are built with the parameterless constructor, given their
+// properties and then appended to their parent. Each item is one QAction;
+// a menu is shown through a QMenu that holds its children's actions, so an
+// item's enabled state is the same wherever the menu bar is installed.
+class MenuItem : public QObject
+{
+    Q_OBJECT
+
+public:
+    MenuItem();
+    ~MenuItem() override;
+
+    QString name() const { return objectName(); }
+    void setName(const QString &name);
+
+    bool autoEnabled() const { return m_autoEnabled; }
+    void setAutoEnabled(bool autoEnabled) { m_autoEnabled = autoEnabled; }
+
+    int index() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
+
+    QString text() const { return m_text; }
+    void setText(const QString &text); // "&" marks the access key; "-" makes a separator
+
+    bool isVisible() const;
+    void setVisible(bool visible);
+
+    QString shortcut() const { return m_shortcut; }
+    void setShortcut(const QString &shortcut); // "Cmd+W"; "Cmd" is Qt's Ctrl, Command on macOS
+
+    bool isEnabled() const;
+    void setEnabled(bool enabled);
+
+    bool isSeparator() const { return m_text == QLatin1String("-"); }
+
+    void addMenu(MenuItem *child); // appends a child; the item becomes a menu
+    MenuItem *child(const QString &name) const;
+    const QList<MenuItem *> &children() const { return m_children; }
+    MenuItem *parentItem() const { return m_parent; }
+
+    // The item of this name anywhere below this one (depth first, in order).
+    MenuItem *findItem(const QString &name) const;
+    // Calls visit for this item and every item below it.
+    void forEach(const std::function<void(MenuItem *)> &visit);
+
+    // Enabled here and in every menu above it.
+    bool isReachable() const;
+
+    QAction *action() const { return m_action; }
+    QMenu *menu() const { return m_menu; }
+
+protected:
+    void setApplicationMenuRole();
+
+private:
+    void chosen();
+
+    QAction *m_action;
+    QMenu *m_menu = nullptr;
+    MenuItem *m_parent = nullptr;
+    QList<MenuItem *> m_children;
+    QString m_text;
+    QString m_shortcut;
+    bool m_autoEnabled = true;
+    int m_index = -1;
+};
+
+// An item that the platform shows in the application menu (About).
+class ApplicationMenuItem : public MenuItem
+{
+    Q_OBJECT
+
+public:
+    ApplicationMenuItem();
+};
+
+// The root of a menu bar: its children are the menus.
+class MenuBar : public MenuItem
+{
+    Q_OBJECT
+
+public:
+    MenuBar() = default;
+
+    // Shows the menus in a Qt menu bar (a window's, or the application's).
+    void installIn(QMenuBar *bar) const;
+};
+
+} // namespace platform

@@ -1,0 +1,172 @@
+#include "reference_window/reference_window.h"
+
+namespace {
+
+enum Page { FunctionsByGroup = 0, FunctionsByName = 1, Constants = 3, FormatSpecifiers = 4, ImportantNotes = 5 };
+
+bool isShown(const QWidget *control)
+{
+    return !control->isHidden();
+}
+
+bool sameText(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void wnReference::ppDispatcher_Open(platform::PopupMenu *) {}
+
+void wnReference::ppDispatcher_Change(platform::PopupMenu *sender)
+{
+    switch (sender->listIndex()) {
+    case FunctionsByGroup:
+        functionsByGroupSelect();
+        showHideFunctionsByGroupList(true);
+        showHideFunctionsByNameList(false);
+        showHideFunctionFields(true);
+        showHideConstantList(false);
+        showHideFormatList(false);
+        showHideFormatFields(false);
+        showHideNoteList(false);
+        showHideNoteFields(false);
+        lsFunctionsByGroup->setFocus();
+        stWebLink->setVisible(!txFunctionHeader->text().isEmpty());
+        // The link belongs to the function the panes show, which need not
+        // be the one this list selects (after a visit to "Constants").
+        if (isShown(stWebLink))
+            setUpWebLinkForFunction(mShownFunction);
+        btOpenCloseAll->setEnabled(true);
+        btOpenCloseAll->doRunActionEvent = false;
+        btOpenCloseAll->setValue(lsFunctionsByGroup->rowCount() > 19);
+        break;
+
+    case FunctionsByName:
+        functionsByNameSelect();
+        showHideFunctionsByGroupList(false);
+        showHideFunctionsByNameList(true);
+        showHideFunctionFields(true);
+        showHideConstantList(false);
+        showHideFormatList(false);
+        showHideFormatFields(false);
+        showHideNoteList(false);
+        showHideNoteFields(false);
+        lsFunctionsByName->setFocus();
+        stWebLink->setVisible(!txFunctionHeader->text().isEmpty());
+        if (isShown(stWebLink))
+            setUpWebLinkForFunction(mShownFunction);
+        btOpenCloseAll->setEnabled(false);
+        btOpenCloseAll->setValue(false);
+        break;
+
+    case Constants:
+        showHideFunctionsByGroupList(false);
+        showHideFunctionsByNameList(false);
+        showHideFunctionFields(true);
+        showHideConstantList(true);
+        showHideFormatList(false);
+        showHideFormatFields(false);
+        showHideNoteList(false);
+        showHideNoteFields(false);
+        lsConstants->setFocus();
+        stWebLink->setVisible(false);
+        btOpenCloseAll->setEnabled(true);
+        btOpenCloseAll->doRunActionEvent = false;
+        btOpenCloseAll->setValue(lsConstants->rowCount() > 74);
+        break;
+
+    case FormatSpecifiers:
+        showHideFunctionsByGroupList(false);
+        showHideFunctionsByNameList(false);
+        showHideFunctionFields(false);
+        showHideConstantList(false);
+        showHideFormatList(true);
+        showHideFormatFields(true);
+        showHideNoteList(false);
+        showHideNoteFields(false);
+        lsFormats->setFocus();
+        stWebLink->setVisible(!txFormats->text().isEmpty());
+        // The group is the nearest group row above the selection, as the
+        // list's own selection handler finds it: fixed row numbers would
+        // name the wrong group once a group is closed.
+        if (isShown(stWebLink))
+            setUpFormatsWebLink(formatGroupOf(lsFormats->listIndex()), lsFormats->text());
+        btOpenCloseAll->setEnabled(true);
+        btOpenCloseAll->doRunActionEvent = false;
+        btOpenCloseAll->setValue(lsFormats->rowCount() > 2);
+        break;
+
+    case ImportantNotes:
+        showHideFunctionsByGroupList(false);
+        showHideFunctionsByNameList(false);
+        showHideFunctionFields(false);
+        showHideConstantList(false);
+        showHideFormatList(false);
+        showHideFormatFields(false);
+        showHideNoteList(true);
+        showHideNoteFields(true);
+        lsNotes->setFocus();
+        stWebLink->setVisible(!txNotes->text().isEmpty());
+        if (isShown(stWebLink))
+            setUpNotesWebLink(lsNotes->text());
+        btOpenCloseAll->setEnabled(false);
+        btOpenCloseAll->setValue(false);
+        break;
+
+    default:
+        // The separator row shows no page.
+        break;
+    }
+}
+
+void wnReference::functionsByNameSelect()
+{
+    if (!isShown(lsFunctionsByGroup))
+        return;
+    if (lsFunctionsByGroup->listIndex() < 0) {
+        lsFunctionsByName->setListIndex(-1);
+        return;
+    }
+    const QString name = lsFunctionsByGroup->text();
+    const int count = lsFunctionsByName->rowCount();
+    for (int row = 0; row < count; ++row) {
+        if (sameText(lsFunctionsByName->cell(row, 0), name)) {
+            lsFunctionsByName->setListIndex(row);
+            return;
+        }
+    }
+    lsFunctionsByName->setListIndex(-1);
+}
+
+void wnReference::functionsByGroupSelect()
+{
+    if (!isShown(lsFunctionsByName))
+        return;
+    if (lsFunctionsByName->listIndex() < 0) {
+        lsFunctionsByGroup->setListIndex(-1);
+        return;
+    }
+    const QString name = lsFunctionsByName->text();
+    const int count = lsFunctionsByGroup->rowCount();
+
+    // Its group may be open already.
+    for (int row = 0; row < count; ++row) {
+        if (sameText(lsFunctionsByGroup->cell(row, 0), name)) {
+            lsFunctionsByGroup->setListIndex(row);
+            return;
+        }
+    }
+    // Otherwise open the group that holds it and select it below the folder.
+    for (int row = 0; row < count; ++row) {
+        const QStringList members = lsFunctionsByGroup->cell(row, 1).split(QLatin1Char(','));
+        for (qsizetype d = 0; d < members.size(); ++d) {
+            if (sameText(members.at(d), name)) {
+                lsFunctionsByGroup->setExpanded(row, true);
+                lsFunctionsByGroup->setListIndex(row + int(d) + 1);
+                return;
+            }
+        }
+    }
+    lsFunctionsByGroup->setListIndex(-1);
+}

@@ -1,0 +1,61 @@
+#include "reference_window/reference_window.h"
+
+#include "reference_window/function_groups.h"
+#include "reference_window/text_fields.h"
+
+#include <QStringList>
+
+void wnReference::setUpFunctionsByGroupList()
+{
+    lsFunctionsByGroup->deleteAllRows();
+    const QString names = function_groups::groupNames();
+    for (int k = 1; k <= function_groups::groupCount; ++k) {
+        lsFunctionsByGroup->addFolder(QString());
+        lsFunctionsByGroup->setCell(k - 1, 0, text_fields::field(names, u',', k));
+        lsFunctionsByGroup->setCell(k - 1, 1, function_groups::memberList(k));
+    }
+    for (int row = 0; row < lsFunctionsByGroup->rowCount(); ++row)
+        lsFunctionsByGroup->setCellBold(row, 0, true);
+}
+
+void wnReference::setUpFunctionsByNameList()
+{
+    QStringList names;
+    for (int row = 0; row < lsFunctionsByGroup->rowCount(); ++row)
+        names += text_fields::fields(lsFunctionsByGroup->cell(row, 1), u',');
+    names.sort(Qt::CaseInsensitive);
+    for (const QString &name : std::as_const(names))
+        lsFunctionsByName->addRow(name);
+}
+
+void wnReference::lsFunctionsByGroup_Open(platform::ListBox *)
+{
+    setUpFunctionsByGroupList();
+    lsFunctionsByGroup->setVisible(true);
+}
+
+void wnReference::lsFunctionsByName_Open(qbTypeAheadListBox *)
+{
+    setUpFunctionsByNameList();
+    lsFunctionsByName->setVisible(false);
+}
+
+void wnReference::lsFunctionsByGroup_Change(platform::ListBox *sender)
+{
+    runFunctionFillers(sender->text());
+}
+
+void wnReference::lsFunctionsByName_Change(qbTypeAheadListBox *sender)
+{
+    runFunctionFillers(sender->text());
+}
+
+void wnReference::runFunctionFillers(const QString &key)
+{
+    mShownFunction = key;
+    setUpFunctionHeader(key);
+    setUpArguments(key);
+    setUpExamples(key);
+    setUpDescription(key);
+    setUpWebLinkForFunction(key);
+}

@@ -1,0 +1,135 @@
+#include "reference_window/reference_window.h"
+
+#include "reference_window/text_fields.h"
+
+namespace {
+
+// A folder list holds exactly this many rows while all its groups are closed.
+constexpr int functionGroupFolders = 19;
+constexpr int constantGroupFolders = 74;
+constexpr int formatGroupFolders = 2;
+
+enum Page { FunctionsByGroup = 0, Constants = 3, FormatSpecifiers = 4 };
+
+} // namespace
+
+void wnReference::expandFolder(platform::ListBox *list, int row)
+{
+    const QString members = list->cell(row, 1);
+    const int n = text_fields::countFields(members, u',');
+    for (int i = 1; i <= n; ++i) {
+        list->addRow(QString());
+        list->setCell(list->lastAddedRow(), 0, text_fields::field(members, u',', i));
+    }
+    setTriangleFromCode(true);
+}
+
+void wnReference::collapseFolder(platform::ListBox *list, int row, int groupFolders)
+{
+    const int n = text_fields::countFields(list->cell(row, 1), u',');
+    for (int member = row + n; member > row; --member)
+        list->removeRow(member);
+    setTriangleFromCode(list->rowCount() > groupFolders);
+}
+
+void wnReference::toggleSelectedFolder(platform::ListBox *list)
+{
+    const int row = list->listIndex();
+    if (row < 0)
+        return;
+    list->setExpanded(row, !list->isExpanded(row));
+}
+
+void wnReference::setTriangleFromCode(bool open)
+{
+    btOpenCloseAll->doRunActionEvent = false;
+    btOpenCloseAll->setValue(open);
+}
+
+void wnReference::lsFunctionsByGroup_ExpandRow(platform::ListBox *sender, int row)
+{
+    expandFolder(sender, row);
+}
+
+void wnReference::lsConstants_ExpandRow(platform::ListBox *sender, int row)
+{
+    expandFolder(sender, row);
+}
+
+void wnReference::lsFormats_ExpandRow(platform::ListBox *sender, int row)
+{
+    expandFolder(sender, row);
+}
+
+void wnReference::lsFunctionsByGroup_CollapseRow(platform::ListBox *sender, int row)
+{
+    collapseFolder(sender, row, functionGroupFolders);
+}
+
+void wnReference::lsConstants_CollapseRow(platform::ListBox *sender, int row)
+{
+    collapseFolder(sender, row, constantGroupFolders);
+}
+
+void wnReference::lsFormats_CollapseRow(platform::ListBox *sender, int row)
+{
+    collapseFolder(sender, row, formatGroupFolders);
+}
+
+void wnReference::lsFunctionsByGroup_DoubleClick(platform::ListBox *sender)
+{
+    toggleSelectedFolder(sender);
+}
+
+void wnReference::lsConstants_DoubleClick(platform::ListBox *sender)
+{
+    toggleSelectedFolder(sender);
+}
+
+void wnReference::lsFormats_DoubleClick(platform::ListBox *sender)
+{
+    toggleSelectedFolder(sender);
+}
+
+void wnReference::lsConstants_Open(platform::ListBox *)
+{
+    setUpConstantList();
+    lsConstants->setVisible(true);
+}
+
+void wnReference::btOpenCloseAll_Open(qbTriangle *sender)
+{
+    sender->setLeft(19);
+    sender->setTop(10);
+}
+
+void wnReference::btOpenCloseAll_Action(qbTriangle *sender)
+{
+    if (sender->doRunActionEvent) {
+        platform::ListBox *list = nullptr;
+        void (wnReference::*rebuild)() = nullptr;
+        if (ppDispatcher->listIndex() == FunctionsByGroup) {
+            list = lsFunctionsByGroup;
+            rebuild = &wnReference::setUpFunctionsByGroupList;
+        } else if (ppDispatcher->listIndex() == Constants) {
+            list = lsConstants;
+            rebuild = &wnReference::setUpConstantList;
+        } else if (ppDispatcher->listIndex() == FormatSpecifiers) {
+            list = lsFormats;
+            rebuild = &wnReference::setUpFormatList;
+        }
+        if (list) {
+            list->setVisible(false);
+            (this->*rebuild)();
+            if (sender->value()) {
+                // From the last folder to the first, so that the rows still
+                // to be opened keep their indices.
+                const int count = list->rowCount();
+                for (int row = count - 1; row >= 0; --row)
+                    list->setExpanded(row, true);
+            }
+            list->setVisible(true);
+        }
+    }
+    sender->doRunActionEvent = true;
+}
