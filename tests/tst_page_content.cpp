@@ -1,0 +1,1064 @@
+// Audit of the content behind the "Constants", "Format Specifiers" and
+// "Important Notes" pages: recomputes the figures the pages are written to
+// (line counts, columns, widths, invisible characters, constant padding).
+#include "content/pages/constants.h"
+#include "content/pages/page_texts.h"
+
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+#include <QTest>
+
+#include <climits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString dateTimeExamples2026()
+{
+    return Descriptions::dateTimeFormatExamplesForYear(2026);
+}
+
+using Getter = QString (*)();
+
+Getter getterFor(const QString &key)
+{
+    static const QMap<QString, Getter> getters{
+        {u"number definition"_s, &Descriptions::getDescNumberFormatDefinition},
+        {u"number examples"_s, &Descriptions::getDescNumberFormatExamples},
+        {u"date/time definition"_s, &Descriptions::getDescDateTimeFormatDefinition},
+        {u"date/time examples 2026"_s, &dateTimeExamples2026},
+        {u"image quality"_s, &Descriptions::getDescNoteImageQuality},
+        {u"texts"_s, &Descriptions::getDescNoteTexts},
+        {u"styled texts"_s, &Descriptions::getDescNoteStyledTexts},
+        {u"comments"_s, &Descriptions::getDescNoteComments},
+        {u"file path syntax"_s, &Descriptions::getDescNoteFilePathSyntax},
+        {u"incompatibilities"_s, &Descriptions::getDescNoteIncompatibilities},
+        {u"deprecations"_s, &Descriptions::getDescNoteDeprecations},
+    };
+    return getters.value(key);
+}
+
+QString textOf(const QString &key)
+{
+    const Getter getter = getterFor(key);
+    return getter ? getter() : QString();
+}
+
+QStringList linesOf(const QString &key)
+{
+    return textOf(key).split(u'\n');
+}
+
+QString joined(const QList<int> &numbers)
+{
+    QStringList parts;
+    for (int n : numbers)
+        parts.append(QString::number(n));
+    return parts.join(u", ");
+}
+
+// "00A0:12 2019:1": every character outside ASCII with its count.
+QString nonAsciiInventory(const QString &text)
+{
+    QMap<char32_t, int> counts;
+    for (char32_t c : text.toUcs4())
+        if (c > 0x7E)
+            ++counts[c];
+    QStringList parts;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        parts.append(u"%1:%2"_s.arg(uint(it.key()), 4, 16, QChar(u'0')).toUpper().arg(it.value()));
+    return parts.join(u' ');
+}
+
+int leadingBlanks(QStringView s)
+{
+    int n = 0;
+    while (n < s.size() && s[n] == u' ')
+        ++n;
+    return n;
+}
+
+// Start columns of the cells of a table row: text that follows the line start
+// or a run of at least two blanks.
+QList<int> cellStarts(const QString &line)
+{
+    QList<int> starts;
+    for (int i = 0; i < line.size(); ++i) {
+        if (line[i] == u' ')
+            continue;
+        if (i == 0 || (i >= 2 && line[i - 1] == u' ' && line[i - 2] == u' '))
+            starts.append(i);
+    }
+    return starts;
+}
+
+QStringList groupNameList()
+{
+    return constants::groupNames().split(u',');
+}
+
+QStringList entriesOf(int k)
+{
+    return constants::memberList(k).split(u',');
+}
+
+} // namespace
+
+class TestPageContent : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textShape_data();
+    void textShape();
+    void quotedLines_data();
+    void quotedLines();
+    void lineLengths_data();
+    void lineLengths();
+    void numberExampleColumns();
+    void dateTimeBlocks_data();
+    void dateTimeBlocks();
+    void dateTimeRanges_data();
+    void dateTimeRanges();
+    void dateTimeExamples_data();
+    void dateTimeExamples();
+    void commentColumns_data();
+    void commentColumns();
+    void invisibleCharacterPlaces();
+    void versionNoteRules();
+
+    void groupNames();
+    void memberLists_data();
+    void memberLists();
+    void constantTotals();
+    void entryPadding();
+    void colours();
+    void symbols();
+    void appearanceGroups();
+};
+
+void TestPageContent::textShape_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<QList<int>>("emptyLines");
+    QTest::addColumn<QList<int>>("blankEndedLines");
+    QTest::addColumn<bool>("leadingBlanksAllowed");
+    QTest::addColumn<int>("longest"); // -1: not fixed
+    QTest::addColumn<bool>("longestIsExact");
+    QTest::addColumn<QString>("nonAscii");
+    QTest::addColumn<int>("characters"); // line ends not counted; -1: not fixed
+
+    QTest::newRow("number definition") << u"number definition"_s << 30 << QList<int>{2, 4, 8, 12, 16}
+                                       << QList<int>{18} << true << 68 << true << QString() << -1;
+    QTest::newRow("number examples") << u"number examples"_s << 31 << QList<int>{2, 16, 21, 27}
+                                     << QList<int>{} << true << 55 << true << QString() << 1327;
+    QTest::newRow("date/time definition")
+        << u"date/time definition"_s << 58 << QList<int>{2, 4, 8, 12, 17, 26, 39, 47} << QList<int>{36}
+        << true << 61 << true << QString() << -1;
+    QTest::newRow("date/time examples 2026") << u"date/time examples 2026"_s << 12 << QList<int>{2, 7, 11}
+                                             << QList<int>{} << true << -1 << false << QString() << 415;
+    QTest::newRow("image quality") << u"image quality"_s << 16 << QList<int>{2, 4, 7, 15} << QList<int>{}
+                                   << false << -1 << false << u"00A0:12 200B:11 2019:1"_s << -1;
+    QTest::newRow("file path syntax")
+        << u"file path syntax"_s << 79 << QList<int>{4, 9, 16, 21, 29, 33, 39, 46, 50, 57, 61, 67, 72, 76}
+        << QList<int>{} << false << 122 << true << u"00A0:23 2019:2"_s << 2693;
+    QTest::newRow("texts") << u"texts"_s << 16 << QList<int>{2, 4, 9, 10, 12} << QList<int>{} << true << 180
+                           << false << u"200B:5 2019:1"_s << -1;
+    QTest::newRow("styled texts") << u"styled texts"_s << 34 << QList<int>{2, 7, 9, 12, 15, 19, 23, 27, 29}
+                                  << QList<int>{} << false << 180 << false << u"00B3:1 2082:1"_s << -1;
+    QTest::newRow("comments") << u"comments"_s << 2 << QList<int>{} << QList<int>{2} << false << 180 << true
+                              << u"00A0:2 00B6:1 2019:1"_s << 280;
+    QTest::newRow("incompatibilities") << u"incompatibilities"_s << 10 << QList<int>{3, 7, 9} << QList<int>{}
+                                       << false << 292 << true << u"2013:2"_s << -1;
+    QTest::newRow("deprecations") << u"deprecations"_s << 53
+                                  << QList<int>{4, 7, 10, 25, 27, 29, 33, 35, 37, 39, 42, 44, 46, 48, 50, 52}
+                                  << QList<int>{} << false << 189 << true << QString() << -1;
+}
+
+void TestPageContent::textShape()
+{
+    QFETCH(QString, key);
+    QFETCH(int, lineCount);
+    QFETCH(QList<int>, emptyLines);
+    QFETCH(QList<int>, blankEndedLines);
+    QFETCH(bool, leadingBlanksAllowed);
+    QFETCH(int, longest);
+    QFETCH(bool, longestIsExact);
+    QFETCH(QString, nonAscii);
+    QFETCH(int, characters);
+
+    const QString text = textOf(key);
+    QCOMPARE(textOf(key), text); // built anew on each call, always the same
+    QVERIFY2(!text.contains(u'\t') && !text.contains(u'\r'), qPrintable(key + u": tab or carriage return"_s));
+    QVERIFY2(!text.startsWith(u'\n') && !text.endsWith(u'\n'),
+             qPrintable(key + u": line break at the start or end"_s));
+
+    const QStringList lines = text.split(u'\n');
+    QVERIFY2(lines.size() == lineCount,
+             qPrintable(u"%1: lines expected %2, got %3"_s.arg(key).arg(lineCount).arg(lines.size())));
+
+    QList<int> empty, blankEnded, blankStarted;
+    int widest = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (line.isEmpty())
+            empty.append(i + 1);
+        if (line.endsWith(u' '))
+            blankEnded.append(i + 1);
+        if (line.startsWith(u' '))
+            blankStarted.append(i + 1);
+        widest = qMax(widest, int(line.toUcs4().size()));
+    }
+    QVERIFY2(empty == emptyLines, qPrintable(u"%1: empty lines expected [%2], got [%3]"_s.arg(
+                                      key, joined(emptyLines), joined(empty))));
+    QVERIFY2(blankEnded == blankEndedLines,
+             qPrintable(u"%1: lines ending in a blank expected [%2], got [%3]"_s.arg(
+                 key, joined(blankEndedLines), joined(blankEnded))));
+    for (int n : blankEndedLines)
+        QVERIFY2(!lines[n - 1].endsWith(u"  "),
+                 qPrintable(u"%1: line %2 ends in more than one blank"_s.arg(key).arg(n)));
+    if (!leadingBlanksAllowed)
+        QVERIFY2(blankStarted.isEmpty(),
+                 qPrintable(u"%1: lines beginning with a blank: [%2]"_s.arg(key, joined(blankStarted))));
+    if (longest >= 0) {
+        const bool ok = longestIsExact ? widest == longest : widest <= longest;
+        QVERIFY2(ok, qPrintable(u"%1: longest line expected %2%3, got %4"_s
+                                    .arg(key, longestIsExact ? u""_s : u"at most "_s)
+                                    .arg(longest)
+                                    .arg(widest)));
+    }
+    QCOMPARE(nonAsciiInventory(text), nonAscii);
+    if (characters >= 0) {
+        const int total = int(text.toUcs4().size()) - (lines.size() - 1);
+        QVERIFY2(total == characters,
+                 qPrintable(u"%1: characters expected %2, got %3"_s.arg(key).arg(characters).arg(total)));
+    }
+}
+
+void TestPageContent::quotedLines_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("mode"); // "is", "ends" or "has"
+    QTest::addColumn<QString>("expected");
+
+    const QString nb = u"\u00A0"_s;
+    const QString zw = u"\u200B"_s;
+    auto row = [](const char *name, const char16_t *key, int line, const char16_t *mode,
+                  const QString &expected) {
+        QTest::newRow(name) << QString::fromUtf16(key) << line << QString::fromUtf16(mode) << expected;
+    };
+
+    row("number definition 1", u"number definition", 1, u"is", u"General structure:"_s);
+    row("number definition 3", u"number definition", 3, u"is",
+        u"\"[text] | [+!][power]specifier precision | [text]\""_s);
+    row("number definition 6", u"number definition", 6, u"is",
+        u"bars \"|\" (pipe character). Leading and trailing texts"_s);
+    row("number definition 7", u"number definition", 7, u"is", u"can be attached as an option."_s);
+    row("number definition 17", u"number definition", 17, u"is", u"- Specifiers: (required)"_s);
+    row("number definition 18", u"number definition", 18, u"is",
+        u"          u  Default format. (max. 6 digits) "_s);
+    row("number definition 23", u"number definition", 23, u"is",
+        u"             less than -4 or greater than or equal to the precision;"_s);
+    row("number definition 30", u"number definition", 30, u"is",
+        u"-     Power: -9..9 Optional. Multiply number by 10th power."_s);
+    row("decimal point function", u"number definition", 0, u"has", u"SetDecimalPoint()"_s);
+    row("decimal point call", u"number definition", 0, u"has", u"SetDecimalPoint(\",\")"_s);
+    row("decimal point before", u"number definition", 0, u"has", u"0.00123"_s);
+    row("decimal point after", u"number definition", 0, u"has", u"0,00123"_s);
+    row("thousands function", u"number definition", 0, u"has", u"SetThousandsSep()"_s);
+    row("thousands call", u"number definition", 0, u"has", u"SetThousandsSep(\",\")"_s);
+    row("thousands before", u"number definition", 0, u"has", u"1234567"_s);
+    row("thousands after", u"number definition", 0, u"has", u"1,234,567"_s);
+
+    row("number examples 3", u"number examples", 3, u"is",
+        u"  number          format specifier          result"_s);
+    row("number examples 4", u"number examples", 4, u"is",
+        u"1234.5678             \"|u|\"                 1234.57"_s);
+    row("number examples 20", u"number examples", 20, u"is",
+        u"                      \"|+-2f1|\"            +12.3"_s);
+    row("number examples 29", u"number examples", 29, u"is",
+        u"1234567.89            \"|-6f2| Mill $\"       1.23 Mill $"_s);
+    row("number examples 31", u"number examples", 31, u"is",
+        u"-12.3456              \"(|!f2|)\"             (12.35)"_s);
+
+    row("date/time definition 3", u"date/time definition", 3, u"is", u"\"[text] | specifiers | [text]\""_s);
+    row("date/time definition 5", u"date/time definition", 5, u"is",
+        u"DateTime format specifiers are to be placed in vertical"_s);
+    row("date/time definition 6", u"date/time definition", 6, u"is",
+        u"bars \"|\" (pipe character). Leading and trailing texts"_s);
+    row("date/time definition 7", u"date/time definition", 7, u"is", u"can be attached as an option."_s);
+    row("date/time definition 30", u"date/time definition", 30, u"ends", u"DateTimeOptions()"_s);
+
+    row("image quality 1", u"image quality", 1, u"has", u"qbGRAPH's \"OpenDrawing()\""_s);
+    row("image quality 3", u"image quality", 3, u"has", u"Apple\u2019s"_s);
+    row("image quality 5", u"image quality", 5, u"is", u"Important:"_s);
+    row("image quality 6", u"image quality", 6, u"is",
+        u"Please note, for a transparent background make sure to checkmark \"Preserve PDF transparency\" in "
+        u"FileMaker Inspector > Data > Data Formatting."_s);
+    row("image quality 8", u"image quality", 8, u"is", u"Examples:"_s);
+    row("image quality 9", u"image quality", 9, u"is",
+        u"OpenDrawing(800;"_s + zw + u"600) /*"_s + nb + u"PNG bitmap, optimized for screen display."_s + nb +
+            u"*/"_s);
+    row("image quality 10", u"image quality", 10, u"is",
+        u"OpenDrawing(800;"_s + zw + u"600;"_s + zw + u"screen) /*"_s + nb +
+            u"Same as OpenDrawing(800;600)"_s + nb + u"*/"_s);
+    row("image quality 11", u"image quality", 11, u"is",
+        u"OpenDrawing(800;"_s + zw + u"600;"_s + zw + u"0)      /*"_s + nb +
+            u"Same as OpenDrawing(800;600)"_s + nb + u"*/"_s);
+    row("image quality 12", u"image quality", 12, u"is",
+        u"OpenDrawing(800;"_s + zw + u"600;"_s + zw + u"print)  /*"_s + nb +
+            u"Optimized for printing (300 dpi)"_s + nb + u"*/"_s);
+    row("image quality 13", u"image quality", 13, u"is",
+        u"OpenDrawing(800;"_s + zw + u"600;"_s + zw + u"-1)     /*"_s + nb +
+            u"Same as OpenDrawing(800;600;print)"_s + nb + u"*/"_s);
+    row("image quality 14", u"image quality", 14, u"is",
+        u"OpenDrawing(800;"_s + zw + u"600;"_s + zw + u"3.5)    /*"_s + nb +
+            u"High resolution PNG bitmap: 2800x2100"_s + nb + u"*/"_s);
+    row("image quality 16", u"image quality", 16, u"has", u"OpenDrawing(800;600;print)"_s);
+
+    row("file path 1", u"file path syntax", 1, u"is", QString(24, u'-'));
+    row("file path 6", u"file path syntax", 6, u"is", u"-----"_s);
+    row("file path 15", u"file path syntax", 15, u"is",
+        u"SaveAsPDFFile(\"/Volumes/Macintosh"_s + nb + u"HD/Library/FileMaker"_s + nb +
+            u"Server/Data/Documents/graph123.pdf\")"_s);
+    row("file path 37", u"file path syntax", 37, u"is",
+        u"The file path is relative to the current database\u2019s location."_s);
+    row("file path 45", u"file path syntax", 45, u"is",
+        u"SaveAsPNGFile(\"/sub_directory/graph123.png\")  /*"_s + nb + u"Error: qbGRAPH"_s + nb +
+            u"3 syntax."_s + nb + u"*/"_s);
+    row("file path 58", u"file path syntax", 58, u"is",
+        u"[c] Path relative to user\u2019s home directory:"_s);
+    row("file path 59", u"file path syntax", 59, u"is", QString(43, u'-'));
+    row("file path 69", u"file path syntax", 69, u"is", u"FileMaker Server:"_s);
+    row("file path 71", u"file path syntax", 71, u"is",
+        u"Please note that relative file paths are not supported in FileMaker Server. Instead, use absolute "
+        u"file paths. For example:"_s);
+    row("file path 79", u"file path syntax", 79, u"is",
+        u"SaveAsSVGFile(\"/C:/Program"_s + nb + u"Files/FileMaker/FileMaker"_s + nb +
+            u"Server/Data/Documents/plot_01.svg\")"_s);
+
+    row("texts 1", u"texts", 1, u"is",
+        u"Entering texts in FileMaker\u2019s \"Specify Calculation\" dialog box:"_s);
+    row("texts 3", u"texts", 3, u"ends", u"For example:"_s);
+    row("texts 5", u"texts", 5, u"is", u"qbGR_DrawChart("_s);
+    row("texts 6", u"texts", 6, u"is", u"\"OpenDrawing(180;"_s + zw + u"50)"_s);
+    row("texts 7", u"texts", 7, u"is", u"   AddText(20;"_s + zw + u"30;\\\"Company Universal Exports\\\")"_s);
+    row("texts 8", u"texts", 8, u"is", u" CloseDrawing()\")"_s);
+    row("texts 11", u"texts", 11, u"ends", u"For example:"_s);
+    row("texts 13", u"texts", 13, u"is", u"qbGR_DrawChart("_s);
+    row("texts 14", u"texts", 14, u"is", u"\"OpenDrawing(180;"_s + zw + u"50)"_s);
+    row("texts 15", u"texts", 15, u"is",
+        u"   AddText(20;"_s + zw + u"30;\\"_s + zw + u"\"Company \\\\\\\"Universal Exports\\\\\\\"\\\")"_s);
+    row("texts 16", u"texts", 16, u"is", u" CloseDrawing()\")"_s);
+
+    row("styled texts 1", u"styled texts", 1, u"ends", u"from the following list:"_s);
+    row("styled texts 6", u"styled texts", 6, u"is", u"\"...<span listOfAttributes>any text</span>...\""_s);
+    row("styled texts 8", u"styled texts", 8, u"is", u"<span> Span Attributes:"_s);
+    row("styled texts 26", u"styled texts", 26, u"is",
+        u"\"...<span backgroundColor=rgba255(255,255,0,255)>text with yellow background</span>...\""_s);
+    row("styled texts 31", u"styled texts", 31, u"is",
+        u"AddText(100;130;\"H<span size=8 shiftY=4>2</span>O\";Arial;12) /* H\u2082O */"_s);
+    row("styled texts 32", u"styled texts", 32, u"is",
+        u"AddText(100;160;\"x<span size=8 shiftY=-4>3</span>\";Arial;12) /* x\u00B3 */"_s);
+    row("styled texts 34", u"styled texts", 34, u"is",
+        u"AddText(100;220;\"Plain text <span backgroundColor=rgba255(255,255,0,100)>text with light yellow "
+        u"background</span> plain text\";Arial;12)"_s);
+
+    row("comments 1", u"comments", 1, u"is",
+        u"In FileMaker\u2019s \"Specify Calculation\" dialog box \"//\" comments are not automatically limited by "
+        u"the end of the line, making the single-line comments extend to the end of the script!"_s);
+    row("comments 2", u"comments", 2, u"is",
+        u"Instead, use multi-line comments /*"_s + nb + u"..."_s + nb +
+            u"*/ or add a paragraph sign \"\u00B6\" at the end of \"//\" comments. "_s);
+
+    row("incompatibilities 1", u"incompatibilities", 1, u"is",
+        u"BackgroundPict(), ChartBackgroundPict(), AddPicture():"_s);
+    row("incompatibilities 4", u"incompatibilities", 4, u"ends", u"For example:"_s);
+    row("incompatibilities 5", u"incompatibilities", 5, u"is",
+        u"ChartData(\"2022-01-01 11:22\" \"2022-03-15 18:33:12\") // Error in qbGRAPH 5+"_s);
+    row("incompatibilities 6", u"incompatibilities", 6, u"is",
+        u"ChartData(2022-01-01&11:22 2022-03-15&18:33:12)   // Correct in qbGRAPH 5+"_s);
+    row("incompatibilities 10", u"incompatibilities", 10, u"has", u"even\u2013odd"_s);
+    row("incompatibilities 10b", u"incompatibilities", 10, u"has", u"non\u2013zero"_s);
+
+    row("deprecations 1", u"deprecations", 1, u"is", QString(26, u'-'));
+    row("deprecations 2", u"deprecations", 2, u"is", u"Deprecations in qbGRAPH 5:"_s);
+    row("deprecations 11", u"deprecations", 11, u"is",
+        u"qbGR_GetVersion(): A number as function argument is deprecated."_s);
+    row("deprecations 12", u"deprecations", 12, u"is",
+        u"qbGR_GetVersion( 1 ), use qbGR_GetVersion(\"long\") instead."_s);
+    row("deprecations 15", u"deprecations", 15, u"is",
+        u"qbGR_GetVersion( 4 ) or qbGR_GetVersion(\"platform\") has been deprecated,"_s);
+    row("deprecations 18", u"deprecations", 18, u"is",
+        u"\"norm\". qbGR_GetVersion(\"norm\") returns the normalized version info as an"_s);
+    row("deprecations 23", u"deprecations", 23, u"is", u"Build number (2 characters)"_s);
+    row("deprecations 24", u"deprecations", 24, u"is",
+        u"For example: For v5.0.11 qbGR_GetVersion(\"norm\") returns \"05001100\"."_s);
+    row("deprecations 31", u"deprecations", 31, u"is", u"Deprecations in qbGRAPH 4:"_s);
+    row("deprecations 40", u"deprecations", 40, u"is",
+        u"OpenDrawing(width;height;format;antialiasing;targetName)"_s);
+}
+
+void TestPageContent::quotedLines()
+{
+    QFETCH(QString, key);
+    QFETCH(int, line);
+    QFETCH(QString, mode);
+    QFETCH(QString, expected);
+
+    const QStringList lines = linesOf(key);
+    QVERIFY(line <= lines.size());
+    const QString actual = line > 0 ? lines[line - 1] : textOf(key); // line 0: anywhere in the text
+    const QString where = line > 0 ? u"%1 line %2"_s.arg(key).arg(line) : key;
+    if (mode == u"is")
+        QCOMPARE(actual, expected);
+    else if (mode == u"ends")
+        QVERIFY2(actual.endsWith(expected), qPrintable(u"%1: does not end with \"%2\""_s.arg(where, expected)));
+    else
+        QVERIFY2(actual.contains(expected), qPrintable(u"%1: \"%2\" missing"_s.arg(where, expected)));
+}
+
+void TestPageContent::lineLengths_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QList<int>>("lines");
+    QTest::addColumn<int>("shortest"); // -1: no lower bound
+    QTest::addColumn<int>("longest");
+    QTest::addColumn<bool>("exact"); // the bounds are the shortest and longest lengths
+
+    QList<int> numberParagraphs{5, 6, 7, 9, 10, 11, 13, 14, 15};
+    QList<int> version5Section;
+    for (int n = 1; n <= 28; ++n)
+        version5Section.append(n);
+    QTest::newRow("number definition paragraphs")
+        << u"number definition"_s << numberParagraphs << -1 << 66 << false;
+    QTest::newRow("deprecations qbGRAPH 5 section")
+        << u"deprecations"_s << version5Section << -1 << 73 << true;
+    QTest::newRow("deprecations explanations")
+        << u"deprecations"_s << QList<int>{34, 36, 38, 41, 43, 45, 47, 49, 51, 53} << 95 << 189 << true;
+    QTest::newRow("incompatibilities prose")
+        << u"incompatibilities"_s << QList<int>{2, 4, 8, 10} << 91 << 292 << true;
+    QTest::newRow("texts rules") << u"texts"_s << QList<int>{3, 11} << -1 << 180 << false;
+    QTest::newRow("styled texts opening") << u"styled texts"_s << QList<int>{1} << -1 << 180 << false;
+}
+
+void TestPageContent::lineLengths()
+{
+    QFETCH(QString, key);
+    QFETCH(QList<int>, lines);
+    QFETCH(int, shortest);
+    QFETCH(int, longest);
+    QFETCH(bool, exact);
+
+    const QStringList all = linesOf(key);
+    int minSeen = INT_MAX, maxSeen = 0;
+    for (int n : lines) {
+        const int length = int(all.value(n - 1).size());
+        if (length == 0)
+            continue;
+        minSeen = qMin(minSeen, length);
+        maxSeen = qMax(maxSeen, length);
+        QVERIFY2(length <= longest && length >= shortest,
+                 qPrintable(
+                     u"%1 line %2: length %3 outside %4..%5"_s.arg(key).arg(n).arg(length).arg(shortest).arg(
+                         longest)));
+    }
+    if (exact) {
+        QVERIFY2(maxSeen == longest,
+                 qPrintable(u"%1: longest expected %2, got %3"_s.arg(key).arg(longest).arg(maxSeen)));
+        if (shortest >= 0)
+            QVERIFY2(minSeen == shortest,
+                     qPrintable(u"%1: shortest expected %2, got %3"_s.arg(key).arg(shortest).arg(minSeen)));
+    }
+}
+
+void TestPageContent::numberExampleColumns()
+{
+    const QStringList lines = linesOf(u"number examples"_s);
+    QCOMPARE(cellStarts(lines[2]), (QList<int>{2, 18, 44}));
+    int rows = 0;
+    for (int i = 3; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (line.isEmpty())
+            continue;
+        ++rows;
+        const QString where = u"number examples line %1"_s.arg(i + 1);
+        QVERIFY2(line[22] == u'"' && line[21] == u' ',
+                 qPrintable(where + u": format specifier not at column 22"_s));
+        const int close = int(line.indexOf(u'"', 23));
+        int result = close + 1;
+        while (line[result] == u' ')
+            ++result;
+        const int expected = line[result] == u'+' ? 43 : 44;
+        QVERIFY2(result == expected,
+                 qPrintable(where + u": result at column %1, expected %2"_s.arg(result).arg(expected)));
+        // Only the first row and the last seven state their number.
+        const bool ownNumber = rows == 1 || rows > 18;
+        QVERIFY2(ownNumber != line.startsWith(QString(22, u' ')), qPrintable(where + u": number cell"_s));
+    }
+    QCOMPARE(rows, 25);
+}
+
+void TestPageContent::dateTimeBlocks_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("specifiers");
+
+    QTest::newRow("year") << u"Year specifiers:"_s << 5 << QStringList{u"YY"_s, u"YYYY"_s};
+    QTest::newRow("quarter") << u"Quarter specifier:"_s << 3 << QStringList{u"Q"_s, u"Qx"_s, u"QX"_s};
+    QTest::newRow("month") << u"Month specifiers:"_s << 6
+                           << QStringList{u"M"_s,   u"MM"_s,    u"Mo"_s,   u"Mon"_s,
+                                          u"MON"_s, u"Month"_s, u"MONTH"_s};
+    QTest::newRow("week") << u"Week specifiers:"_s << 8
+                          << QStringList{u"W"_s,   u"WY"_s,  u"WWY"_s, u"WD1"_s,     u"Wd2"_s,
+                                         u"WD2"_s, u"Wd3"_s, u"WD3"_s, u"Weekday"_s, u"WEEKDAY"_s};
+    QTest::newRow("day") << u"Day specifiers:"_s << 4
+                         << QStringList{u"D"_s, u"DD"_s, u"DY"_s, u"DDY"_s, u"Dx"_s, u"DX"_s};
+    QTest::newRow("time") << u"Time specifiers:"_s << 5
+                          << QStringList{u"h"_s,  u"hh"_s, u"h12"_s, u"hh12"_s, u"m"_s,
+                                         u"mm"_s, u"s"_s,  u"ss"_s,  u"ampm"_s, u"AMPM"_s};
+}
+
+void TestPageContent::dateTimeBlocks()
+{
+    QFETCH(QString, heading);
+    QFETCH(int, column);
+    QFETCH(QStringList, specifiers);
+
+    const QStringList lines = linesOf(u"date/time definition"_s);
+    const int start = int(lines.indexOf(heading));
+    QVERIFY2(start > 0 && lines[start - 1].isEmpty(),
+             qPrintable(heading + u" missing or not after an empty line"_s));
+
+    QStringList found;
+    for (int i = start + 1; i < lines.size() && !lines[i].isEmpty(); ++i) {
+        const QString &line = lines[i];
+        const int blanks = leadingBlanks(line);
+        if (blanks > 0) { // a meaning that runs on
+            QVERIFY2(blanks == column && found.constLast() == u"WY",
+                     qPrintable(u"%1 line %2: unexpected continuation"_s.arg(heading).arg(i + 1)));
+            continue;
+        }
+        const QString specifier = line.section(u' ', 0, 0);
+        found.append(specifier);
+        QVERIFY2(
+            line.size() > column && line[column - 1] == u' ' && line[column] != u' ' &&
+                leadingBlanks(QStringView(line).mid(specifier.size())) == column - specifier.size(),
+            qPrintable(
+                u"%1 \"%2\": meaning does not start at column %3"_s.arg(heading, specifier).arg(column)));
+    }
+    QCOMPARE(found, specifiers);
+}
+
+void TestPageContent::dateTimeRanges_data()
+{
+    QTest::addColumn<QString>("specifier");
+    QTest::addColumn<QString>("range");
+
+    const char16_t *rows[][2] = {
+        {u"YY", u""},
+        {u"YYYY", u""},
+        {u"Q", u"(1..4)"},
+        {u"Qx", u""},
+        {u"QX", u""},
+        {u"M", u"(1..12)"},
+        {u"MM", u"(01..12)"},
+        {u"Mo", u""},
+        {u"Mon", u""},
+        {u"MON", u""},
+        {u"Month", u""},
+        {u"MONTH", u""},
+        {u"W", u"(Sunday=1, Monday=2,..., Saturday=7)"},
+        {u"WY", u"(1..53)"},
+        {u"WWY", u"(01..53)"},
+        {u"WD1", u""},
+        {u"Wd2", u""},
+        {u"WD2", u""},
+        {u"Wd3", u""},
+        {u"WD3", u""},
+        {u"Weekday", u""},
+        {u"WEEKDAY", u""},
+        {u"D", u"(1..31)"},
+        {u"DD", u"(01..31)"},
+        {u"DY", u"(1..366)"},
+        {u"DDY", u"(001..366)"},
+        {u"Dx", u"(1st..31st)"},
+        {u"DX", u""},
+        {u"h", u"(0..23)"},
+        {u"hh", u"(00..23)"},
+        {u"h12", u"(1..12)"},
+        {u"hh12", u"(01..12)"},
+        {u"m", u"(0..59)"},
+        {u"mm", u"(00..59)"},
+        {u"s", u"(0..59)"},
+        {u"ss", u"(00..59)"},
+        {u"ampm", u""},
+        {u"AMPM", u""},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(QString::fromUtf16(row[0]).toUtf8().constData())
+            << QString::fromUtf16(row[0]) << QString::fromUtf16(row[1]);
+}
+
+void TestPageContent::dateTimeRanges()
+{
+    QFETCH(QString, specifier);
+    QFETCH(QString, range);
+
+    const QStringList lines = linesOf(u"date/time definition"_s);
+    QStringList entries;
+    for (const QString &line : lines.mid(8))
+        if (!line.endsWith(u':') && line.section(u' ', 0, 0) == specifier)
+            entries.append(line);
+    QCOMPARE(entries.size(), 1);
+    const QString &entry = entries.first();
+    if (range.isEmpty()) {
+        QVERIFY2(!entry.contains(u'('), qPrintable(specifier + u" states a range it has none of"_s));
+    } else if (specifier == u"WY") {
+        QVERIFY(entry.contains(u' ' + range));
+    } else {
+        QVERIFY2(entry.endsWith(u' ' + range), qPrintable(specifier + u" does not end with "_s + range));
+    }
+    if (specifier == u"ampm" || specifier == u"AMPM")
+        QVERIFY(entry.contains(u"h12"_s) && entry.contains(u"hh12"_s));
+}
+
+void TestPageContent::dateTimeExamples_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("yearText");
+    QTest::addColumn<QString>("shortYear");
+
+    QTest::newRow("999") << 999 << u"999"_s << u"99"_s;
+    QTest::newRow("2005") << 2005 << u"2005"_s << u"05"_s;
+    QTest::newRow("2026") << 2026 << u"2026"_s << u"26"_s;
+    QTest::newRow("10000") << 10000 << u"10000"_s << u"00"_s;
+}
+
+void TestPageContent::dateTimeExamples()
+{
+    QFETCH(int, year);
+    QFETCH(QString, yearText);
+    QFETCH(QString, shortYear);
+
+    // Built from the pieces of each row: fixed blank runs between them.
+    auto blanks = [](int n) { return QString(n, u' '); };
+    const QStringList expected{
+        u"Examples:"_s,
+        QString(),
+        u"date/time"_s + blanks(10) + u"format specifier"_s + blanks(8) + u"result"_s,
+        u"7/31/"_s + yearText + blanks(10) + u"\"|M/D/YY|\""_s + blanks(14) + u"7/31/"_s + shortYear,
+        blanks(19) + u"\"|D.M.YYYY|\""_s + blanks(12) + u"31.7."_s + yearText,
+        blanks(19) + u"\"|YYYYMMDD|\""_s + blanks(12) + yearText + u"0731"_s,
+        QString(),
+        u"1:58:04"_s + blanks(12) + u"\"|h:mm:ss|\""_s + blanks(13) + u"1:58:04"_s,
+        blanks(19) + u"\"|hh:mm|\""_s + blanks(15) + u"01:58"_s,
+        blanks(19) + u"\"Time:|h:mm:ss|\""_s + blanks(8) + u"Time: 1:58:04"_s,
+        QString(),
+        u"14:05:32"_s + blanks(11) + u"\"|h12:mm ampm|\""_s + blanks(9) + u"2:05 pm"_s,
+    };
+    const QString text = Descriptions::dateTimeFormatExamplesForYear(year);
+    QCOMPARE(text, expected.join(u'\n'));
+
+    const QStringList lines = text.split(u'\n');
+    const int shift = int(yearText.size()) - 4;
+    for (int i = 2; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        QList<int> want{0, 19, 43};
+        if (i == 3)
+            want = {0, 19 + shift, 43 + shift};
+        else if (lines[i].startsWith(u' '))
+            want = {19, 43};
+        QVERIFY2(cellStarts(lines[i]) == want,
+                 qPrintable(u"year %1 line %2: columns [%3], expected [%4]"_s.arg(year).arg(i + 1).arg(
+                     joined(cellStarts(lines[i])), joined(want))));
+    }
+}
+
+void TestPageContent::commentColumns_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");       // in characters
+    QTest::addColumn<int>("screenColumn"); // zero-width spaces take no room
+
+    QTest::newRow("image quality 9") << u"image quality"_s << 9 << 22 << 21;
+    for (int line = 10; line <= 14; ++line)
+        QTest::addRow("image quality %d", line) << u"image quality"_s << line << 30 << 28;
+    QTest::newRow("file path 42") << u"file path syntax"_s << 42 << 32 << 32;
+    QTest::newRow("file path 44") << u"file path syntax"_s << 44 << 46 << 46;
+    QTest::newRow("file path 45") << u"file path syntax"_s << 45 << 46 << 46;
+    QTest::newRow("file path 65") << u"file path syntax"_s << 65 << 52 << 52;
+    QTest::newRow("file path 66") << u"file path syntax"_s << 66 << 52 << 52;
+    QTest::newRow("styled texts 31") << u"styled texts"_s << 31 << 61 << 61;
+    QTest::newRow("styled texts 32") << u"styled texts"_s << 32 << 61 << 61;
+}
+
+void TestPageContent::commentColumns()
+{
+    QFETCH(QString, key);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(int, screenColumn);
+
+    const QString text = linesOf(key).value(line - 1);
+    const int at = int(text.indexOf(u"/*"));
+    QCOMPARE(at, column);
+    QCOMPARE(at - int(text.left(at).count(u'\u200B')), screenColumn);
+}
+
+void TestPageContent::invisibleCharacterPlaces()
+{
+    // Image quality: a zero-width space after every ";" of a call in front of a
+    // comment, and nowhere else.
+    const QStringList quality = linesOf(u"image quality"_s);
+    for (int i = 0; i < quality.size(); ++i) {
+        const QString &line = quality[i];
+        const int comment = int(line.indexOf(u"/*"));
+        for (int c = 0; c < line.size(); ++c) {
+            const bool inCall = i >= 8 && i <= 13 && c < comment;
+            if (line[c] == u';')
+                QVERIFY2(
+                    inCall == (c + 1 < line.size() && line[c + 1] == u'\u200B'),
+                    qPrintable(
+                        u"image quality line %1 column %2: zero-width space after \";\""_s.arg(i + 1).arg(
+                            c)));
+            if (line[c] == u'\u200B')
+                QVERIFY2(c > 0 && line[c - 1] == u';',
+                         qPrintable(u"image quality line %1: stray zero-width space"_s.arg(i + 1)));
+        }
+    }
+
+    // File paths: no-break spaces only inside a quoted path or a comment.
+    const QStringList paths = linesOf(u"file path syntax"_s);
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString &line = paths[i];
+        const int firstQuote = int(line.indexOf(u'"'));
+        const int lastQuote = int(line.lastIndexOf(u'"'));
+        const int commentOpen = int(line.indexOf(u"/*"));
+        const int commentClose = int(line.indexOf(u"*/"));
+        for (int c = 0; c < line.size(); ++c) {
+            if (line[c] != u'\u00A0')
+                continue;
+            const bool inPath = firstQuote >= 0 && c > firstQuote && c < lastQuote;
+            const bool inComment = commentOpen >= 0 && c >= commentOpen + 2 && c < commentClose;
+            QVERIFY2(
+                inPath || inComment,
+                qPrintable(
+                    u"file path line %1 column %2: no-break space outside a path or comment"_s.arg(i + 1).arg(
+                        c)));
+        }
+        if (firstQuote >= 0) // a quoted path holds no ordinary blank
+            QVERIFY2(!line.mid(firstQuote, lastQuote - firstQuote).contains(u' ') || line.startsWith(u'"'),
+                     qPrintable(u"file path line %1: ordinary blank inside a path"_s.arg(i + 1)));
+    }
+}
+
+void TestPageContent::versionNoteRules()
+{
+    const QStringList deprecations = linesOf(u"deprecations"_s);
+    const QString dashes(26, u'-');
+    for (int n : {1, 3, 30, 32})
+        QCOMPARE(deprecations[n - 1], dashes);
+    QCOMPARE(deprecations[1].size(), dashes.size());
+    QCOMPARE(deprecations[30].size(), dashes.size());
+    const QString all = deprecations.join(u'\n');
+    QVERIFY2(!all.contains(u"  "_s), "deprecations: two blanks in a row");
+    QCOMPARE(all.count(u"FileMaker's"_s), 2);
+
+    // The one run of several blanks is the one that lines up the two examples.
+    const QStringList incompatibilities = linesOf(u"incompatibilities"_s);
+    for (int i = 0; i < incompatibilities.size(); ++i)
+        QVERIFY2(!incompatibilities[i].contains(u"  "_s) || i == 5,
+                 qPrintable(u"incompatibilities line %1: several blanks in a row"_s.arg(i + 1)));
+    QCOMPARE(incompatibilities[4].indexOf(u"//"), 52);
+    QCOMPARE(incompatibilities[5].indexOf(u"//"), 50);
+    QCOMPARE(incompatibilities[5].mid(47, 3), u"   "_s);
+    QVERIFY(incompatibilities[3].contains(u" - "_s));
+}
+
+void TestPageContent::groupNames()
+{
+    const QString expected = u"AreaChart appearance,AreaChart2D appearance,Arrow head locations,Axis indices,"
+                             u"Axis locations,Bar & Gantt chart label locations,BarChart appearance,"
+                             u"BarChart2D appearance,BoxPlot appearance,Bubble types,BubbleChart appearance,"
+                             u"BubbleChart2D appearance,CandlestickChart appearance,"
+                             u"CandlestickChart2D appearance,CircularBarChart appearance,Color constants,"
+                             u"Color scheme constants,Color variants,ContourPlot appearance,"
+                             u"Curve fitting constants,Date orders,DateTime scaling constants,"
+                             u"DensityPlot appearance,Error bar calculations,Error bar directions,"
+                             u"Error bar shapes,File flags,Flag constants,Frequency line constants,"
+                             u"GanttChart appearance,Grid locations,Grid shapes,HeatMap appearance,"
+                             u"High-Low chart constants,HighLowChart appearance,HighLowChart2D appearance,"
+                             u"Histogram appearance,Horizontal alignments,Image resolutions,Image sources,"
+                             u"JPEG image qualities,Label locations,Legend marker types,Line shapes,"
+                             u"LinearGauge appearance,LinearMeter appearance,LineChart appearance,"
+                             u"LineChart2D appearance,Location constants,Moving average alignments,"
+                             u"Moving average calculations,Pie chart explode constants,PieChart appearance,"
+                             u"Plane indices,PolarChart appearance,RadarChart appearance,"
+                             u"RadialGauge appearance,Rect border constants,SankeyDiagram appearance,"
+                             u"Scaling constants,Scan directionss,ScatterChart appearance,"
+                             u"ScatterChart2D appearance,Series indices,Stacked label locations,"
+                             u"Symbol constants,Text styles,Tick mark & label locations,TreeMap appearance,"
+                             u"VectorPlot appearance,VectorPlot2D appearance,VennDiagram appearance,"
+                             u"Vertical alignments,ViolinPlot appearance"_s;
+    QCOMPARE(constants::groupNames(), expected);
+
+    const QStringList names = groupNameList();
+    QCOMPARE(names.size(), constants::groupCount);
+    for (int i = 1; i < names.size(); ++i)
+        QVERIFY2(QString::compare(names[i - 1], names[i], Qt::CaseInsensitive) < 0,
+                 qPrintable(u"group names out of order at %1: %2"_s.arg(i + 1).arg(names[i])));
+
+    for (int k : {-1, 0, 75})
+        QVERIFY2(constants::memberList(k).isEmpty(), qPrintable(u"member list %1 is not empty"_s.arg(k)));
+}
+
+void TestPageContent::memberLists_data()
+{
+    QTest::addColumn<QList<int>>("groups");
+    QTest::addColumn<int>("entries");
+
+    QTest::newRow("AreaChart appearance") << QList<int>{1, 7, 8} << 7;
+    QTest::newRow("AreaChart2D appearance") << QList<int>{2, 12, 19, 23, 48} << 4;
+    QTest::newRow("Arrow head locations") << QList<int>{3} << 3;
+    QTest::newRow("Axis indices") << QList<int>{4} << 4;
+    QTest::newRow("Axis locations") << QList<int>{5, 31} << 3;
+    QTest::newRow("Bar & Gantt chart label locations") << QList<int>{6} << 9;
+    QTest::newRow("BoxPlot appearance") << QList<int>{9, 46} << 4;
+    QTest::newRow("Bubble types") << QList<int>{10} << 2;
+    QTest::newRow("BubbleChart appearance") << QList<int>{11, 35, 36, 45, 47, 70, 71} << 5;
+    QTest::newRow("CandlestickChart appearance") << QList<int>{13, 14, 74} << 3;
+    QTest::newRow("CircularBarChart appearance") << QList<int>{15, 33, 63, 69} << 3;
+    QTest::newRow("Color constants") << QList<int>{16} << 144;
+    QTest::newRow("Color scheme constants") << QList<int>{17} << 21;
+    QTest::newRow("Color variants") << QList<int>{18} << 7;
+    QTest::newRow("Curve fitting constants") << QList<int>{20} << 6;
+    QTest::newRow("Date orders") << QList<int>{21} << 3;
+    QTest::newRow("DateTime scaling constants") << QList<int>{22} << 18;
+    QTest::newRow("Error bar calculations") << QList<int>{24} << 6;
+    QTest::newRow("Error bar directions") << QList<int>{25} << 4;
+    QTest::newRow("Error bar shapes") << QList<int>{26} << 3;
+    QTest::newRow("File flags") << QList<int>{27} << 2;
+    QTest::newRow("Flag constants") << QList<int>{28} << 2;
+    QTest::newRow("Frequency line constants") << QList<int>{29} << 4;
+    QTest::newRow("GanttChart appearance") << QList<int>{30, 62} << 4;
+    QTest::newRow("Grid shapes") << QList<int>{32} << 4;
+    QTest::newRow("High-Low chart constants") << QList<int>{34} << 3;
+    QTest::newRow("Histogram appearance") << QList<int>{37} << 6;
+    QTest::newRow("Horizontal alignments") << QList<int>{38} << 3;
+    QTest::newRow("Image resolutions") << QList<int>{39} << 2;
+    QTest::newRow("Image sources") << QList<int>{40} << 4;
+    QTest::newRow("JPEG image qualities") << QList<int>{41} << 5;
+    QTest::newRow("Label locations") << QList<int>{42, 49} << 9;
+    QTest::newRow("Legend marker types") << QList<int>{43} << 4;
+    QTest::newRow("Line shapes") << QList<int>{44} << 6;
+    QTest::newRow("Moving average alignments") << QList<int>{50} << 4;
+    QTest::newRow("Moving average calculations") << QList<int>{51} << 4;
+    QTest::newRow("Pie chart explode constants") << QList<int>{52} << 4;
+    QTest::newRow("PieChart appearance") << QList<int>{53} << 4;
+    QTest::newRow("Plane indices") << QList<int>{54} << 4;
+    QTest::newRow("PolarChart appearance") << QList<int>{55, 56} << 5;
+    QTest::newRow("RadialGauge appearance") << QList<int>{57} << 2;
+    QTest::newRow("Rect border constants") << QList<int>{58} << 4;
+    QTest::newRow("SankeyDiagram appearance") << QList<int>{59} << 2;
+    QTest::newRow("Scaling constants") << QList<int>{60} << 3;
+    QTest::newRow("Scan directionss") << QList<int>{61} << 3;
+    QTest::newRow("Series indices") << QList<int>{64} << 2;
+    QTest::newRow("Stacked label locations") << QList<int>{65} << 4;
+    QTest::newRow("Symbol constants") << QList<int>{66} << 135;
+    QTest::newRow("Text styles") << QList<int>{67} << 4;
+    QTest::newRow("Tick mark & label locations") << QList<int>{68} << 3;
+    QTest::newRow("VennDiagram appearance") << QList<int>{72} << 3;
+    QTest::newRow("Vertical alignments") << QList<int>{73} << 4;
+}
+
+void TestPageContent::memberLists()
+{
+    QFETCH(QList<int>, groups);
+    QFETCH(int, entries);
+
+    const QString list = constants::memberList(groups.first());
+    const QStringList fields = list.split(u',');
+    QVERIFY2(fields.size() == entries,
+             qPrintable(u"%1: entries expected %2, got %3"_s.arg(QTest::currentDataTag())
+                            .arg(entries)
+                            .arg(fields.size())));
+    for (const QString &field : fields)
+        QVERIFY2(field.contains(u"..."_s), qPrintable(u"malformed entry \"%1\""_s.arg(field)));
+    for (int k : groups)
+        QVERIFY2(constants::memberList(k) == list, qPrintable(u"%1 does not show the list of %2"_s.arg(
+                                                       groupNameList()[k - 1], QTest::currentDataTag())));
+}
+
+void TestPageContent::constantTotals()
+{
+    int all = 0;
+    QSet<QString> distinct;
+    int inDistinct = 0;
+    for (int k = 1; k <= constants::groupCount; ++k) {
+        const QString list = constants::memberList(k);
+        all += int(list.split(u',').size());
+        if (!distinct.contains(list)) {
+            distinct.insert(list);
+            inDistinct += int(list.split(u',').size());
+        }
+    }
+    QCOMPARE(all, 611);
+    QCOMPARE(int(distinct.size()), 52);
+    QCOMPARE(inDistinct, 511);
+
+    QCOMPARE(entriesOf(1),
+             (QStringList{u"  0...default"_s, u"  1...shadow"_s, u"  2...label"_s, u"  4...symbol"_s,
+                          u"  8...horizontal"_s, u"16...stacked"_s, u"32...proportional"_s}));
+    QVERIFY(entriesOf(40).contains(u"1...clipboard [deprecated]"_s));
+    QVERIFY(entriesOf(40).contains(u"2...resource [deprecated]"_s));
+    QCOMPARE(entriesOf(22).first(), u"  -1...year"_s);
+    QCOMPARE(entriesOf(22).last(), u"-18...second"_s);
+    QCOMPARE(entriesOf(52), (QStringList{u"  0...none"_s, u"-1...all"_s, u"-2...max"_s, u"-3...min"_s}));
+    QCOMPARE(entriesOf(66)[8], u"    0...none"_s);
+}
+
+void TestPageContent::entryPadding()
+{
+    const QStringList names = groupNameList();
+    for (int k = 1; k <= constants::groupCount; ++k) {
+        const QString &group = names[k - 1];
+        const bool colours = group == u"Color constants";
+        const QStringList entries = entriesOf(k);
+
+        QList<QStringList> values;
+        qsizetype widest = 0;
+        for (const QString &entry : entries) {
+            const QString value = entry.section(u"..."_s, 0, 0).trimmed();
+            const QString name = entry.section(u"..."_s, 1);
+            const QStringList parts = colours ? value.split(u' ', Qt::SkipEmptyParts) : QStringList{value};
+            QVERIFY2(parts.size() == (colours ? 3 : 1),
+                     qPrintable(u"%1: malformed value in \"%2\""_s.arg(group, entry)));
+            for (const QString &part : parts) {
+                bool ok = false;
+                const int number = part.toInt(&ok);
+                QVERIFY2(ok && QString::number(number) == part,
+                         qPrintable(u"%1: value \"%2\""_s.arg(group, part)));
+                if (colours)
+                    QVERIFY2(number >= 0 && number <= 255,
+                             qPrintable(u"%1: component %2"_s.arg(group, part)));
+                widest = qMax(widest, part.size());
+            }
+            // Lower camel case, with an optional note on deprecation.
+            const QString bare = name.endsWith(u" [deprecated]"_s) ? name.chopped(13) : name;
+            bool camel = !bare.isEmpty() && bare[0].isLower();
+            for (QChar c : bare)
+                camel = camel && c.isLetterOrNumber() && c.unicode() < 0x80;
+            QVERIFY2(camel, qPrintable(u"%1: name \"%2\""_s.arg(group, name)));
+            values.append(parts);
+        }
+        if (colours)
+            widest = 3;
+
+        // Two blanks before a value for each character it is short of the widest.
+        for (int i = 0; i < entries.size(); ++i) {
+            QString expected;
+            for (const QString &part : values[i]) {
+                if (!expected.isEmpty())
+                    expected += u' ';
+                expected += QString(2 * (widest - part.size()), u' ') + part;
+            }
+            const QString actual = entries[i].section(u"..."_s, 0, 0);
+            QVERIFY2(actual == expected,
+                     qPrintable(u"%1: entry %2 \"%3\" expected \"%4...\""_s.arg(group).arg(i + 1).arg(
+                         entries[i], expected)));
+        }
+    }
+}
+
+void TestPageContent::colours()
+{
+    const QStringList entries = entriesOf(16);
+    QStringList names;
+    QMap<QString, QStringList> byValue;
+    for (const QString &entry : entries) {
+        const QString name = entry.section(u"..."_s, 1);
+        names.append(name);
+        byValue[entry.section(u"..."_s, 0, 0)].append(name);
+    }
+    for (int i = 1; i < names.size(); ++i)
+        QVERIFY2(QString::compare(names[i - 1], names[i], Qt::CaseInsensitive) < 0,
+                 qPrintable(u"colours out of order at %1"_s.arg(names[i])));
+    QStringList shared;
+    for (const QStringList &same : std::as_const(byValue))
+        if (same.size() > 1)
+            shared.append(same.join(u'='));
+    QCOMPARE(shared, (QStringList{u"aqua=cyan"_s, u"fuchsia=magenta"_s}));
+
+    // The colours that keep values of their own, and the four extra names.
+    for (const char16_t *entry :
+         {u"    0     0 221...blue", u"    0     0 119...darkBlue", u"102 102 102...darkGray",
+          u"    0 102     0...darkGreen", u"204   51     0...darkRed", u"136 136 136...gray",
+          u"    0 136     0...green", u"153 204 255...lightBlue", u"221 221 221...lightGray",
+          u"153 255 153...lightGreen", u"255 255 153...lightYellow", u"255     0 153...purple",
+          u"255   51     0...red", u"204     0 153...darkPurple", u"255 204     0...darkYellow",
+          u"255 153 255...lightPurple", u"255 153 153...lightRed"})
+        QVERIFY2(entries.contains(QString::fromUtf16(entry)),
+                 qPrintable(QString::fromUtf16(entry) + u" missing"_s));
+    for (const QString &name : names)
+        QVERIFY2(!name.contains(u"grey"_s, Qt::CaseInsensitive) &&
+                     name.compare(u"rebeccaPurple"_s, Qt::CaseInsensitive),
+                 qPrintable(name));
+}
+
+void TestPageContent::symbols()
+{
+    const QStringList entries = entriesOf(66);
+    QCOMPARE(entries.size(), 135);
+    QStringList names;
+    for (int i = 0; i < entries.size(); ++i) {
+        QCOMPARE(entries[i].section(u"..."_s, 0, 0).trimmed().toInt(), i - 8);
+        names.append(entries[i].section(u"..."_s, 1));
+    }
+    // Values 43 to 126: three runs of 28, circle, square and diamond, with the
+    // same endings in the same order.
+    for (int i = 0; i < 28; ++i) {
+        const QString circle = names[51 + i], square = names[79 + i], diamond = names[107 + i];
+        QVERIFY2(circle.startsWith(u"circle"_s) && square.startsWith(u"square"_s) &&
+                     diamond.startsWith(u"diamond"_s),
+                 qPrintable(u"symbol run entry %1"_s.arg(i)));
+        QCOMPARE(square.mid(6), circle.mid(6));
+        QCOMPARE(diamond.mid(7), circle.mid(6));
+    }
+}
+
+void TestPageContent::appearanceGroups()
+{
+    const QMap<QString, int> values{{u"default"_s, 0},       {u"shadow"_s, 1},     {u"label"_s, 2},
+                                    {u"symbol"_s, 4},        {u"horizontal"_s, 8}, {u"stacked"_s, 16},
+                                    {u"proportional"_s, 32}, {u"oval"_s, 64}};
+    const QStringList names = groupNameList();
+    int groups = 0;
+    QSet<QString> lists;
+    for (int k = 1; k <= constants::groupCount; ++k) {
+        if (!names[k - 1].endsWith(u" appearance"_s))
+            continue;
+        ++groups;
+        lists.insert(constants::memberList(k));
+        int previous = -1;
+        for (const QString &entry : entriesOf(k)) {
+            const QString name = entry.section(u"..."_s, 1);
+            const int value = entry.section(u"..."_s, 0, 0).trimmed().toInt();
+            QVERIFY2(values.contains(name) && values[name] == value && value > previous,
+                     qPrintable(u"%1: entry \"%2\""_s.arg(names[k - 1], entry)));
+            previous = value;
+        }
+    }
+    QCOMPARE(groups, 33);
+    QCOMPARE(int(lists.size()), 13);
+}
+
+QTEST_GUILESS_MAIN(TestPageContent)
+#include "tst_page_content.moc"
