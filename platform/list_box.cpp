@@ -125,8 +125,16 @@ void ListBox::removeRow(int row)
         return;
     {
         const StructureChange scope(m_structureChanges);
-        if (m_lastAdded == doomed || (m_lastAdded && doomed->indexOfChild(m_lastAdded) >= 0))
+        auto goesWith = [doomed](const QTreeWidgetItem *row) {
+            return row && (row == doomed || doomed->indexOfChild(const_cast<QTreeWidgetItem *>(row)) >= 0);
+        };
+        if (goesWith(m_lastAdded))
             m_lastAdded = nullptr;
+        // Qt would select a neighbour of a selected row that goes; here the
+        // selection goes with its row.
+        const QList<QTreeWidgetItem *> selected = selectedItems();
+        if (goesWith(currentItem()) || (!selected.isEmpty() && goesWith(selected.first())))
+            selectionModel()->clear();
         delete doomed;
     }
     m_rowsValid = false;

@@ -4,6 +4,9 @@
 # Each step is an xdotool command line run before the picture is taken;
 # WID stands for the main window's id, e.g.:  key --window WID ctrl+w
 set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages xvfb xauth xdotool imagemagick
 build=${1:-build}
 out=${2:-shots/main.png}
 shift $(( $# >= 2 ? 2 : $# ))

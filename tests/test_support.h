@@ -1,0 +1,67 @@
+#pragma once
+
+// Shared set-up of the GUI tests: the application object as start-up makes
+// it, and seams that keep quitting, browsing, messages, time and the
+// keyboard inside the test.
+
+#include "app/app.h"
+#include "app/startup.h"
+#include "platform/seams.h"
+#include "reference_window/reference_window.h"
+
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+namespace test_support {
+
+struct Outside {
+    QList<int> quitCodes;
+    QList<QUrl> openedUrls;
+    QStringList messages;
+    qint64 ticks = 10'000;
+    platform::KeyboardState keyboard;
+};
+
+inline Outside &outside()
+{
+    static Outside world;
+    return world;
+}
+
+inline void installSeams()
+{
+    Outside &world = outside();
+    world = Outside{};
+    platform::Seams &seams = platform::seams();
+    seams.quit = [&world](int code) { world.quitCodes.append(code); };
+    seams.openUrl = [&world](const QUrl &url) { world.openedUrls.append(url); };
+    seams.showMessage = [&world](const QString &text) { world.messages.append(text); };
+    seams.ticks = [&world] { return world.ticks; };
+    seams.asyncKeyboard = [&world] { return world.keyboard; };
+}
+
+// The application object as start-up leaves it (after its Open), and fresh
+// seams. An application that was asked to quit is made anew.
+inline class App &startApplication()
+{
+    installSeams();
+    if (platform::Application::instance() && App().isQuitting())
+        delete &App();
+    if (!platform::Application::instance()) {
+        startup::NewAppInstance();
+        startup::ApplicationAddMenuHandlers();
+        App().open();
+    }
+    return App();
+}
+
+// A main window made and opened anew.
+inline wnReference *freshWindow()
+{
+    startApplication();
+    delete wnReference::existingInstance();
+    return wnReference::instance();
+}
+
+} // namespace test_support

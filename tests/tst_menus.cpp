@@ -1,0 +1,196 @@
+// The shared menu bar: its items, the enabling pass, and the Edit items'
+// text editing.
+
+#include "app/menu.h"
+#include "platform/application.h"
+#include "platform/text_area.h"
+#include "platform/window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QTest>
+
+namespace {
+
+// An application whose EnableMenuItems records its turn.
+class RecordingApplication : public platform::Application
+{
+public:
+    QStringList *order = nullptr;
+
+protected:
+    void Event_EnableMenuItems() override
+    {
+        if (order)
+            order->append(QStringLiteral("application"));
+    }
+};
+
+// A window that switches the Edit menu off while it lacks a text control
+// with the focus, the way the main window does.
+class EditingWindow : public platform::Window
+{
+public:
+    QStringList *order = nullptr;
+    platform::TextArea *area = nullptr;
+
+    EditingWindow()
+    {
+        area = new platform::TextArea(content());
+        addControl(area, QStringLiteral("area"), 0, 0, 200, 100);
+        setContentSize(300, 200);
+    }
+
+protected:
+    void Event_EnableMenuItems() override
+    {
+        if (order)
+            order->append(QStringLiteral("window"));
+        if (!focusedControl())
+            installedMenuBar()->findItem(QStringLiteral("EditMenu"))->setEnabled(false);
+    }
+};
+
+} // namespace
+
+class MenusTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    RecordingApplication *application = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        application = new RecordingApplication;
+        application->setMenuBar(&Menu::Menu());
+    }
+
+    void theMenuBarIsSharedAndBuiltOnce()
+    {
+        class Menu::Menu &first = Menu::Menu();
+        QCOMPARE(&Menu::Menu(), &first);
+        QCOMPARE(first.children().size(), 3);
+        QCOMPARE(first.child(QStringLiteral("EditMenu"))->children().size(), 8);
+    }
+
+    void items_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("autoEnabled");
+        QTest::addColumn<int>("index");
+
+        QTest::newRow("File") << "" << 0 << "FileMenu" << "File" << "" << true << -1;
+        QTest::newRow("Edit") << "" << 1 << "EditMenu" << "&Edit" << "" << false << -1;
+        QTest::newRow("Help") << "" << 2 << "HelpMenu" << "Help" << "" << false << -1;
+        QTest::newRow("Close") << "FileMenu" << 0 << "FileClose" << "Close" << "Ctrl+W" << true << -1;
+        QTest::newRow("Undo") << "EditMenu" << 0 << "EditUndo" << "&Undo" << "Ctrl+Z" << true << -1;
+        QTest::newRow("separator 1") << "EditMenu" << 1 << "EditSeparator" << "-" << "" << false << 1;
+        QTest::newRow("Cut") << "EditMenu" << 2 << "EditCut" << "Cu&t" << "Ctrl+X" << true << -1;
+        QTest::newRow("Copy") << "EditMenu" << 3 << "EditCopy" << "&Copy" << "Ctrl+C" << true << -1;
+        QTest::newRow("Paste") << "EditMenu" << 4 << "EditPaste" << "&Paste" << "Ctrl+V" << true << -1;
+        QTest::newRow("Clear") << "EditMenu" << 5 << "EditClear" << "Clear" << "" << true << -1;
+        QTest::newRow("separator 0") << "EditMenu" << 6 << "EditSeparator" << "-" << "" << true << 0;
+        QTest::newRow("Select All") << "EditMenu" << 7 << "EditSelectAll" << "Select &All" << "Ctrl+A" << true
+                                    << -1;
+        QTest::newRow("About") << "HelpMenu" << 0 << "HelpAbout" << QStringLiteral("About Quick Reference\u2026")
+                               << "" << true << -1;
+    }
+
+    void items()
+    {
+        QFETCH(QString, menu);
+        QFETCH(int, position);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, shortcut);
+        QFETCH(bool, autoEnabled);
+        QFETCH(int, index);
+
+        class Menu::Menu &bar = Menu::Menu();
+        platform::MenuItem *parent = menu.isEmpty() ? &bar : bar.child(menu);
+        QVERIFY(parent);
+        platform::MenuItem *item = parent->children().value(position);
+        QVERIFY(item);
+        QCOMPARE(item->name(), name);
+        QCOMPARE(item->text(), text);
+        QCOMPARE(item->action()->shortcut(), QKeySequence(shortcut));
+        QCOMPARE(item->autoEnabled(), autoEnabled);
+        QCOMPARE(item->index(), index);
+        QVERIFY(item->isVisible());
+        QCOMPARE(item->action()->isSeparator(), text == QLatin1String("-"));
+        QCOMPARE(item->action()->objectName(), name);
+    }
+
+    void theAboutItemGoesToTheApplicationMenu()
+    {
+        platform::MenuItem *about = Menu::Menu().findItem(QStringLiteral("HelpAbout"));
+        QCOMPARE(about->action()->menuRole(), QAction::AboutRole);
+        QCOMPARE(Menu::Menu().findItem(QStringLiteral("FileClose"))->action()->menuRole(), QAction::NoRole);
+    }
+
+    void theWindowsPassComesAfterTheApplications()
+    {
+        QStringList order;
+        application->order = &order;
+        EditingWindow window;
+        window.order = &order;
+        window.installMenuBar(&Menu::Menu());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        platform::MenuItem *edit = Menu::Menu().findItem(QStringLiteral("EditMenu"));
+        window.focusNoControl();
+        order.clear();
+        application->updateMenus();
+        QCOMPARE(order, (QStringList{"application", "window"}));
+        QVERIFY(!edit->isEnabled());
+
+        // The Edit menu comes back as soon as a text area has the focus.
+        window.area->setFocus();
+        QTRY_VERIFY(edit->isEnabled());
+        application->order = nullptr;
+    }
+
+    void editItemsWorkOnTheFocusedTextAndNeverChangeReadOnlyText()
+    {
+        EditingWindow window;
+        window.installMenuBar(&Menu::Menu());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.area->setText(QStringLiteral("read only"));
+        window.area->setFocus();
+        QTRY_VERIFY(window.area->hasFocus());
+
+        auto choose = [](const char *name) {
+            Menu::Menu().findItem(QLatin1String(name))->action()->trigger();
+        };
+        choose("EditSelectAll");
+        QCOMPARE(window.area->textCursor().selectedText(), QStringLiteral("read only"));
+        choose("EditCopy");
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("read only"));
+        choose("EditClear");
+        choose("EditCut");
+        choose("EditPaste");
+        QCOMPARE(window.area->toPlainText(), QStringLiteral("read only"));
+
+        // With the focus on no control the Edit menu is off, and its items
+        // do nothing, shortcuts included.
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        window.focusNoControl();
+        choose("EditCopy");
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    }
+};
+
+QTEST_MAIN(MenusTest)
+#include "tst_menus.moc"

@@ -1,0 +1,210 @@
+// Type-ahead selection in the function-name list, with a driven tick
+// counter: bursts, the 30-tick limit, counting keys and modifiers.
+
+#include "controls/type_ahead_list_box.h"
+#include "platform/seams.h"
+#include "reference_window/function_groups.h"
+
+#include <QTest>
+
+namespace {
+
+class Probe : public qbTypeAheadListBox
+{
+public:
+    using qbTypeAheadListBox::Event_KeyDown;
+    int changes = 0;
+
+    Probe()
+    {
+        change.attach([this] { ++changes; });
+    }
+
+    // Delivers a key as the list would, with the modifiers of its event.
+    bool type(const QString &key, Qt::KeyboardModifiers modifiers = {})
+    {
+        const platform::KeyEventScope scope(modifiers);
+        return Event_KeyDown(key);
+    }
+};
+
+qint64 now = 1000;
+
+void fillWithFunctionNames(platform::ListBox &list)
+{
+    QStringList names;
+    for (int k = 1; k <= function_groups::groupCount; ++k)
+        names += function_groups::memberList(k).split(QLatin1Char(','));
+    names.sort(Qt::CaseInsensitive);
+    for (const QString &name : std::as_const(names))
+        list.addRow(name);
+}
+
+} // namespace
+
+class TypeAheadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        now = 1000;
+        platform::seams().ticks = [] { return now; };
+    }
+
+    void cleanupTestCase() { platform::resetSeams(); }
+
+    // Each step is a key, the ticks since the key before it, and
+    // "ctrl"/"cmd"/"alt"/"shift" for a held modifier.
+    void bursts_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QList<int>>("gaps");
+        QTest::addColumn<QStringList>("modifiers");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<bool>("lastConsumed");
+
+        const QStringList none{QString(), QString(), QString()};
+        QTest::newRow("s") << QStringList{"s"} << QList<int>{0} << none << "SankeyDiagram" << true;
+        QTest::newRow("S") << QStringList{"S"} << QList<int>{0} << none << "SankeyDiagram" << true;
+        QTest::newRow("sc") << QStringList{"s", "c"} << QList<int>{0, 5} << none << "Scaling" << true;
+        QTest::newRow("sz: first after") << QStringList{"s", "z"} << QList<int>{0, 5} << none
+                                         << "TableCellBackground" << true;
+        QTest::newRow("w: nothing") << QStringList{"w"} << QList<int>{0} << none << "" << true;
+        QTest::newRow("29 ticks go on") << QStringList{"s", "c"} << QList<int>{0, 29} << none << "Scaling" << true;
+        QTest::newRow("30 ticks start anew") << QStringList{"s", "c"} << QList<int>{0, 30} << none
+                                             << "CandlestickChart" << true;
+        QTest::newRow("space counts") << QStringList{" "} << QList<int>{0} << none << "AddArc" << true;
+        QTest::newRow("tilde counts") << QStringList{"~"} << QList<int>{0} << none << "" << true;
+        QTest::newRow("shift counts") << QStringList{"S", "C"} << QList<int>{0, 3}
+                                      << QStringList{"shift", "shift"} << "Scaling" << true;
+        QTest::newRow("ctrl does not") << QStringList{"s"} << QList<int>{0} << QStringList{"ctrl"} << ""
+                                       << false;
+        QTest::newRow("alt does not") << QStringList{"s"} << QList<int>{0} << QStringList{"alt"} << "" << false;
+        QTest::newRow("modifier ends the burst")
+            << QStringList{"s", "x", "c"} << QList<int>{0, 2, 2} << QStringList{"", "ctrl", ""}
+            << "CandlestickChart" << true;
+        QTest::newRow("arrow ends the burst") << QStringList{"s", QString(QChar(31)), "c"} << QList<int>{0, 2, 2}
+                                              << none << "CandlestickChart" << true;
+        QTest::newRow("delete does not count") << QStringList{QString(QChar(127))} << QList<int>{0} << none << ""
+                                               << false;
+        QTest::newRow("accented does not count") << QStringList{QStringLiteral("\u00E9")} << QList<int>{0} << none
+                                                 << "" << false;
+        QTest::newRow("return does not count") << QStringList{QString(QChar(13))} << QList<int>{0} << none << ""
+                                               << false;
+        QTest::newRow("digits: Barcode1") << QStringList{"b", "a", "r", "c", "o", "d", "e", "1"}
+                                          << QList<int>{0, 1, 1, 1, 1, 1, 1, 1} << QStringList() << "Barcode128"
+                                          << true;
+    }
+
+    void bursts()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QList<int>, gaps);
+        QFETCH(QStringList, modifiers);
+        QFETCH(QString, selected);
+        QFETCH(bool, lastConsumed);
+
+        Probe list;
+        fillWithFunctionNames(list);
+        QCOMPARE(list.rowCount(), 247);
+        bool consumed = false;
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            now += gaps.at(i);
+            Qt::KeyboardModifiers held;
+            const QString modifier = modifiers.value(i);
+            if (modifier == QLatin1String("ctrl"))
+                held = Qt::ControlModifier;
+            else if (modifier == QLatin1String("alt"))
+                held = Qt::AltModifier;
+            else if (modifier == QLatin1String("shift"))
+                held = Qt::ShiftModifier;
+            consumed = list.type(keys.at(i), held);
+        }
+        QCOMPARE(list.text(), selected);
+        QCOMPARE(consumed, lastConsumed);
+    }
+
+    void noMatchKeepsTheSelection()
+    {
+        Probe list;
+        fillWithFunctionNames(list);
+        list.setListIndex(5);
+        const QString before = list.text();
+        QVERIFY(list.type(QStringLiteral("w")));
+        QCOMPARE(list.text(), before);
+    }
+
+    void aMatchSelectsEvenTheSelectedRow()
+    {
+        Probe list;
+        fillWithFunctionNames(list);
+        QVERIFY(list.type(QStringLiteral("s")));
+        QCOMPARE(list.changes, 1);
+        now += 40;
+        QVERIFY(list.type(QStringLiteral("s")));
+        QCOMPARE(list.text(), QStringLiteral("SankeyDiagram"));
+    }
+
+    void emptyListConsumesAndSelectsNothing()
+    {
+        Probe list;
+        QVERIFY(list.type(QStringLiteral("a")));
+        QCOMPARE(list.listIndex(), -1);
+        QCOMPARE(list.changes, 0);
+    }
+
+    void rowsAddedDuringABurstAreFoundByTheNextKey()
+    {
+        Probe list;
+        list.addRow(QStringLiteral("beta"));
+        QVERIFY(list.type(QStringLiteral("a")));
+        QCOMPARE(list.text(), QStringLiteral("beta"));
+        list.addRow(QStringLiteral("alpha"));
+        list.addRow(QStringLiteral("alps"));
+        now += 2;
+        QVERIFY(list.type(QStringLiteral("l")));
+        QCOMPARE(list.text(), QStringLiteral("alpha"));
+    }
+
+    void equalTextsTakeTheFirstCachedRow()
+    {
+        Probe list;
+        for (const char *text : {"same", "other", "Same"})
+            list.addRow(QString::fromLatin1(text));
+        QVERIFY(list.type(QStringLiteral("s")));
+        QCOMPARE(list.listIndex(), 2); // inserted in front of its equal
+    }
+
+    void theOwnerSeesEveryKeyFirst()
+    {
+        Probe list;
+        fillWithFunctionNames(list);
+        QStringList seen;
+        list.KeyDown.attach([&](const QString &key) {
+            seen.append(key);
+            return key == QLatin1String("x");
+        });
+        QVERIFY(list.type(QStringLiteral("x")));
+        QCOMPARE(list.listIndex(), -1);
+        QVERIFY(list.type(QStringLiteral("s")));
+        QCOMPARE(seen, (QStringList{"x", "s"}));
+        QCOMPARE(list.text(), QStringLiteral("SankeyDiagram"));
+    }
+
+    void realKeyPressesSelect()
+    {
+        Probe list;
+        fillWithFunctionNames(list);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTest::keyClicks(&list, QStringLiteral("lin"));
+        QCOMPARE(list.text(), QStringLiteral("LinearGauge"));
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(list.text(), QStringLiteral("LinearMeter"));
+    }
+};
+
+QTEST_MAIN(TypeAheadTest)
+#include "tst_type_ahead.moc"
