@@ -61,12 +61,19 @@ int Window::contentHeight() const
     return m_content->height();
 }
 
-void Window::setContentSize(int width, int height)
+QSize Window::aroundContent() const
 {
+    // What the window adds around its content: the menu bar, where the
+    // platform puts it in the window.
     if (QLayout *frame = layout())
         frame->activate();
-    const QSize around = size() - m_content->size();
-    resize(width + std::max(0, around.width()), height + std::max(0, around.height()));
+    return {0, std::max(0, m_content->geometry().top())};
+}
+
+void Window::setContentSize(int width, int height)
+{
+    const QSize around = aroundContent();
+    resize(width + around.width(), height + around.height());
     if (QLayout *frame = layout())
         frame->activate();
 }
@@ -74,11 +81,15 @@ void Window::setContentSize(int width, int height)
 void Window::setMinimumContentSize(int width, int height)
 {
     m_content->setMinimumSize(width, height);
+    const QSize around = aroundContent();
+    setMinimumSize(width + around.width(), height + around.height());
 }
 
 void Window::setMaximumContentSize(int width, int height)
 {
     m_content->setMaximumSize(width, height);
+    const QSize around = aroundContent();
+    setMaximumSize(std::min(QWIDGETSIZE_MAX, width + around.width()), std::min(QWIDGETSIZE_MAX, height + around.height()));
 }
 
 void Window::installMenuBar(MenuBar *menuBar)

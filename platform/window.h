@@ -75,6 +75,8 @@ protected:
 private:
     class ContentArea;
 
+    QSize aroundContent() const;
+
     ContentArea *m_content;
     QList<Control *> m_controls;
     MenuBar *m_menuBar = nullptr;

@@ -1,0 +1,178 @@
+// The application object, its menu handlers and the About window.
+
+#include "test_support.h"
+
+#include "app/about_window.h"
+#include "app/menu.h"
+#include "platform/menu_item.h"
+
+#include <QAction>
+#include <QDate>
+#include <QTest>
+
+#include <new>
+
+namespace {
+
+QList<wnAbout *> aboutWindows()
+{
+    QList<wnAbout *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *about = qobject_cast<wnAbout *>(widget); about && !about->isHidden())
+            found.append(about);
+    return found;
+}
+
+void closeAboutWindows()
+{
+    for (wnAbout *about : aboutWindows())
+        about->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void choose(const char *item)
+{
+    Menu::Menu().findItem(QLatin1String(item))->action()->trigger();
+}
+
+} // namespace
+
+class AppTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { test_support::startApplication(); }
+    void cleanup() { closeAboutWindows(); }
+
+    void versionData()
+    {
+        QCOMPARE(App().getVersion(), QStringLiteral("5.0.11"));
+        QCOMPARE(App().versionText, QStringLiteral("5.0.11"));
+        QCOMPARE(App().stageCode, 3);
+        QCOMPARE(App().menuBar(), &Menu::Menu());
+    }
+
+    void headerWidthIsSetWhenTheApplicationOpens()
+    {
+        delete &App();
+        startup::NewAppInstance();
+        QCOMPARE(App().maxCharsPerLine, 0);
+        App().open();
+        QCOMPARE(App().maxCharsPerLine, 75);
+        startup::ApplicationAddMenuHandlers();
+    }
+
+    void activationSwitchesTheArgumentTable()
+    {
+        wnReference *window = test_support::freshWindow();
+        App().setActive(true);
+        App().setActive(false);
+        QVERIFY(!window->lsArguments->isEnabled());
+        QVERIFY(window->lsFunctionsByGroup->isEnabled());
+        App().setActive(true);
+        QVERIFY(window->lsArguments->isEnabled());
+    }
+
+    void activationMakesTheMainWindowWhenThereIsNone()
+    {
+        App().setActive(false);
+        delete wnReference::existingInstance();
+        App().setActive(true);
+        QVERIFY(wnReference::existingInstance());
+        QVERIFY(wnReference::existingInstance()->lsArguments->isEnabled());
+        wnReference *made = wnReference::existingInstance();
+        QCOMPARE(wnReference::instance(), made);
+    }
+
+    void noMainWindowIsMadeOnceQuittingHasBegun()
+    {
+        App().setActive(true);
+        delete wnReference::existingInstance();
+        choose("FileClose");
+        QCOMPARE(test_support::outside().quitCodes, QList<int>{0});
+        App().setActive(false);
+        App().setActive(true);
+        QVERIFY(!wnReference::existingInstance());
+    }
+
+    void aboutOpensANewWindowEachTime()
+    {
+        test_support::freshWindow();
+        choose("HelpAbout");
+        choose("HelpAbout");
+        QCOMPARE(aboutWindows().size(), 2);
+    }
+
+    void aboutReportsLackOfMemory()
+    {
+        auto make = App().makeAboutWindow;
+        App().makeAboutWindow = []() -> wnAbout * { throw std::bad_alloc(); };
+        choose("HelpAbout");
+        App().makeAboutWindow = make;
+        QCOMPARE(test_support::outside().messages, QStringList{"Insufficient memory to continue."});
+        QVERIFY(aboutWindows().isEmpty());
+    }
+
+    void closeQuitsWithExitCodeZero()
+    {
+        test_support::freshWindow();
+        choose("HelpAbout");
+        choose("FileClose");
+        QCOMPARE(test_support::outside().quitCodes, QList<int>{0});
+    }
+
+    void aboutWindowShowsVersionAndNotice()
+    {
+        auto *about = new wnAbout;
+        QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(about->contentWidth(), 700);
+        QCOMPARE(about->contentHeight(), 350);
+        QCOMPARE(about->content()->minimumSize(), about->content()->maximumSize());
+        QCOMPARE(about->stVersion->text(), QStringLiteral("v5.0.11"));
+        const QString year = QString::number(QDate::currentDate().year());
+        QVERIFY2(about->stCopyright->text().contains(year), qPrintable(about->stCopyright->text()));
+        QCOMPARE(about->stCopyright->geometry(), QRect(509, 324, 177, 20));
+        QCOMPARE(about->stVersion->geometry(), QRect(14, 324, 50, 20));
+        QVERIFY(about->stCopyright->alignment().testFlag(Qt::AlignRight));
+        QCOMPARE(wnAbout::copyrightNotice(10000).count(QStringLiteral("10000")), 1);
+    }
+
+    void aPressClosesTheAboutWindow()
+    {
+        QPointer<wnAbout> about = new wnAbout;
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QTest::mousePress(about->content(), Qt::LeftButton, {}, QPoint(300, 100));
+        QVERIFY(about.isNull() || about->isHidden());
+
+        QPointer<wnAbout> second = new wnAbout;
+        QVERIFY(QTest::qWaitForWindowExposed(second));
+        QTest::mousePress(second->stVersion, Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(second.isNull() || second->isHidden());
+    }
+
+    void aboutIsDisabledWhileAnAboutWindowIsFrontmost()
+    {
+        wnReference *main = test_support::freshWindow();
+        platform::MenuItem *item = HelpAbout();
+        auto *about = new wnAbout;
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        App().updateMenus();
+        QVERIFY(!item->isEnabled());
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        App().updateMenus();
+        QVERIFY(item->isEnabled());
+    }
+
+    void theAboutPictureIsLoadedOnce()
+    {
+        const QPixmap first = about();
+        QCOMPARE(first.size(), QSize(700, 350));
+        QCOMPARE(about().cacheKey(), first.cacheKey());
+    }
+};
+
+QTEST_MAIN(AppTest)
+#include "tst_app.moc"

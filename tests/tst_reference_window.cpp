@@ -1,0 +1,282 @@
+// The main window: its controls and layout, how it opens, and its window
+// events.
+
+#include "test_support.h"
+
+#include "app/menu.h"
+#include "platform/menu_item.h"
+
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QTest>
+
+namespace {
+
+bool shown(const QWidget *widget)
+{
+    return !widget->isHidden();
+}
+
+} // namespace
+
+class ReferenceWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    wnReference *window = nullptr;
+
+private slots:
+    void init() { window = test_support::freshWindow(); }
+
+    void controlsAreNamedInCreationOrder()
+    {
+        const QStringList expected{
+            "stArguments",   "stDescription",     "stType",         "stRequired",       "stRange",
+            "stDefault",     "txNotes",           "txFormats",      "lsConstants",      "stFunctionHeader",
+            "stFormats",     "lsFormats",         "lsFunctionsByGroup", "ppDispatcher", "lsFunctionsByName",
+            "btOpenCloseAll", "txFunctionHeader", "lsArguments",    "txDescription",    "stWebLink",
+            "lsNotes",       "stNotes",           "txExamples",     "stExamples",       "stNote"};
+        QStringList names;
+        for (const platform::Control *control : window->controls())
+            names.append(control->widget()->objectName());
+        QCOMPARE(names, expected);
+        QCOMPARE(window->windowTitle(), QStringLiteral("qbGRAPH 5 Quick Reference"));
+        QCOMPARE(window->installedMenuBar(), &Menu::Menu());
+    }
+
+    void placesAfterOpening_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("stFunctionHeader") << "stFunctionHeader" << QRect(281, 24, 100, 15);
+        QTest::newRow("stWebLink") << "stWebLink" << QRect(761, 23, 42, 15);
+        QTest::newRow("txFunctionHeader") << "txFunctionHeader" << QRect(278, 40, 525, 41);
+        QTest::newRow("stArguments") << "stArguments" << QRect(280, 85, 100, 15);
+        QTest::newRow("stType") << "stType" << QRect(426, 85, 40, 15);
+        QTest::newRow("stRange") << "stRange" << QRect(473, 85, 87, 15);
+        QTest::newRow("stDefault") << "stDefault" << QRect(565, 85, 74, 15);
+        QTest::newRow("stNote") << "stNote" << QRect(643, 85, 45, 15);
+        QTest::newRow("lsArguments") << "lsArguments" << QRect(278, 101, 525, 112);
+        QTest::newRow("stExamples") << "stExamples" << QRect(280, 218, 100, 15);
+        QTest::newRow("txExamples") << "txExamples" << QRect(278, 235, 525, 41);
+        QTest::newRow("stDescription") << "stDescription" << QRect(280, 282, 100, 15);
+        QTest::newRow("txDescription") << "txDescription" << QRect(278, 298, 525, 87);
+        QTest::newRow("ppDispatcher") << "ppDispatcher" << QRect(36, 11, 228, 20);
+        QTest::newRow("btOpenCloseAll") << "btOpenCloseAll" << QRect(19, 10, 12, 20);
+        for (const char *list : {"lsFunctionsByGroup", "lsFunctionsByName", "lsConstants", "lsFormats", "lsNotes"})
+            QTest::newRow(list) << list << QRect(14, 40, 250, 345);
+        QTest::newRow("txFormats") << "txFormats" << QRect(278, 39, 525, 345);
+        QTest::newRow("txNotes") << "txNotes" << QRect(278, 40, 525, 345);
+        QTest::newRow("stNotes") << "stNotes" << QRect(280, 6, 100, 15);
+        QTest::newRow("stFormats") << "stFormats" << QRect(281, 24, 100, 15);
+    }
+
+    void placesAfterOpening()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QWidget *control = window->content()->findChild<QWidget *>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), place);
+        QCOMPARE(window->contentWidth(), 817);
+        QCOMPARE(window->contentHeight(), 400);
+    }
+
+    void runTimeFonts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("fixedPitch");
+        for (const char *name : {"txFunctionHeader", "lsArguments", "txExamples", "txFormats", "txNotes"})
+            QTest::newRow(name) << name << 11 << true;
+        QTest::newRow("txDescription") << "txDescription" << 10 << false;
+        QTest::newRow("lsConstants") << "lsConstants" << 11 << false;
+        for (const char *name : {"lsFunctionsByGroup", "lsFunctionsByName", "lsFormats", "lsNotes", "stWebLink",
+                                 "stArguments", "stExamples", "stNote"})
+            QTest::newRow(name) << name << 10 << false;
+        QTest::newRow("ppDispatcher") << "ppDispatcher" << 12 << false;
+    }
+
+    void runTimeFonts()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, size);
+        QFETCH(bool, fixedPitch);
+        QWidget *control = window->content()->findChild<QWidget *>(name);
+        QCOMPARE(control->font().pixelSize(), size);
+        QCOMPARE(QFontInfo(control->font()).fixedPitch(), fixedPitch);
+    }
+
+    void argumentColumnsStandUnderTheirCaptions()
+    {
+        const int starts[] = {278, 418, 468, 558, 638, 788};
+        int left = window->lsArguments->geometry().left();
+        for (int column = 0; column < 5; ++column) {
+            QCOMPARE(left, starts[column]);
+            left += window->lsArguments->header()->sectionSize(column);
+        }
+        QCOMPARE(left, starts[5]);
+        QCOMPARE(window->lsArguments->columnCount(), 6);
+        QVERIFY(window->stArguments->font().bold());
+        QVERIFY(!window->stType->font().bold());
+    }
+
+    void opensOnTheFunctionsByGroupPage()
+    {
+        QVERIFY(shown(window->lsFunctionsByGroup));
+        for (QWidget *list : {static_cast<QWidget *>(window->lsFunctionsByName), static_cast<QWidget *>(window->lsConstants),
+                              static_cast<QWidget *>(window->lsFormats), static_cast<QWidget *>(window->lsNotes)})
+            QVERIFY(!shown(list));
+        QVERIFY(shown(window->txFunctionHeader));
+        QVERIFY(shown(window->txDescription));
+        QVERIFY(!shown(window->stRequired));
+        QVERIFY(!shown(window->txFormats));
+        QVERIFY(!shown(window->txNotes));
+        QVERIFY(!shown(window->stWebLink));
+        QCOMPARE(window->ppDispatcher->listIndex(), 0);
+        QCOMPARE(window->ppDispatcher->currentText(), QStringLiteral("Functions by Group"));
+        QVERIFY(!window->btOpenCloseAll->value());
+        QVERIFY(window->btOpenCloseAll->isEnabled());
+        QCOMPARE(window->lsFunctionsByGroup->listIndex(), -1);
+        QCOMPARE(window->lsFunctionsByName->listIndex(), -1);
+        QVERIFY(!window->focusedControl());
+        QCOMPARE(window->txFunctionHeader->text(), QString());
+        // The panes never show their design colours.
+        QVERIFY(window->txFunctionHeader->textColor() != QColor(0xFF, 0x00, 0x00));
+    }
+
+    void theFirstTriangleClickDoesItsWork()
+    {
+        window->btOpenCloseAll->click();
+        QCOMPARE(window->lsFunctionsByGroup->rowCount(), 266);
+        QVERIFY(window->btOpenCloseAll->doRunActionEvent);
+    }
+
+    void shortTitleNeedsShiftAndControl_data()
+    {
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<bool>("control");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("neither") << false << false << "qbGRAPH 5 Quick Reference";
+        QTest::newRow("shift") << true << false << "qbGRAPH 5 Quick Reference";
+        QTest::newRow("control") << false << true << "qbGRAPH 5 Quick Reference";
+        QTest::newRow("both") << true << true << "qbGRAPH Quick Reference";
+    }
+
+    void shortTitleNeedsShiftAndControl()
+    {
+        QFETCH(bool, shift);
+        QFETCH(bool, control);
+        QFETCH(QString, title);
+        delete wnReference::existingInstance();
+        test_support::outside().keyboard.shift = shift;
+        test_support::outside().keyboard.control = control;
+        QCOMPARE(wnReference::instance()->windowTitle(), title);
+        test_support::outside().keyboard = {};
+    }
+
+    void commandWQuits_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("quits");
+        QTest::newRow("ctrl+w") << int(Qt::ControlModifier) << true;
+        QTest::newRow("ctrl+shift+W") << int(Qt::ControlModifier | Qt::ShiftModifier) << true;
+        QTest::newRow("w alone") << 0 << false;
+    }
+
+    void commandWQuits()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(bool, quits);
+        // Straight to the window, past the menu's own shortcut.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_W, Qt::KeyboardModifiers(modifiers),
+                        modifiers & Qt::ShiftModifier ? QStringLiteral("W") : QStringLiteral("w"));
+        QApplication::sendEvent(window, &press);
+        QCOMPARE(test_support::outside().quitCodes, quits ? QList<int>{0} : QList<int>{});
+    }
+
+    void closingTheWindowQuits()
+    {
+        window->close();
+        QCOMPARE(test_support::outside().quitCodes, QList<int>{0});
+    }
+
+    void editMenuIsOffOverListsAndNoControl_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("no control") << "" << false;
+        QTest::newRow("group list") << "lsFunctionsByGroup" << false;
+        QTest::newRow("arguments") << "lsArguments" << false;
+        QTest::newRow("description") << "txDescription" << true;
+        QTest::newRow("header") << "txFunctionHeader" << true;
+    }
+
+    void editMenuIsOffOverListsAndNoControl()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, enabled);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (focus.isEmpty())
+            window->focusNoControl();
+        else
+            window->content()->findChild<QWidget *>(focus)->setFocus();
+        App().updateMenus();
+        QCOMPARE(Menu::Menu().findItem(QStringLiteral("EditMenu"))->isEnabled(), enabled);
+        QVERIFY(HelpAbout()->isEnabled());
+    }
+
+    void aShortWindowHidesTheExamplesCaption()
+    {
+        window->setContentSize(817, 217);
+        QVERIFY(!shown(window->stExamples));
+        window->setContentSize(817, 218);
+        QVERIFY(shown(window->stExamples));
+        window->setContentSize(817, 217);
+        window->ppDispatcher->setListIndex(3); // a page switch shows it again
+        QVERIFY(shown(window->stExamples));
+
+        window->ppDispatcher->setListIndex(4);
+        window->setContentSize(817, 300);
+        window->ppDispatcher->setListIndex(0);
+        window->setContentSize(817, 216);
+        QCOMPARE(window->contentHeight(), 216);
+        QVERIFY(!shown(window->stExamples));
+    }
+
+    void onlyHeightsFollowTheWindow()
+    {
+        window->setContentSize(817, 500);
+        QCOMPARE(window->lsFunctionsByGroup->geometry(), QRect(14, 40, 250, 445));
+        QCOMPARE(window->lsConstants->geometry(), QRect(14, 40, 250, 445));
+        QCOMPARE(window->txDescription->geometry(), QRect(278, 298, 525, 187));
+        QCOMPARE(window->txFormats->geometry(), QRect(278, 39, 525, 445));
+        QCOMPARE(window->txNotes->geometry(), QRect(278, 40, 525, 445));
+        QCOMPARE(window->lsArguments->geometry(), QRect(278, 101, 525, 112));
+        QCOMPARE(window->txExamples->geometry(), QRect(278, 235, 525, 41));
+
+        window->setContentSize(2000, 100);
+        QCOMPARE(window->contentWidth(), 817);
+        QCOMPARE(window->contentHeight(), 216);
+        window->setContentSize(100, 400);
+        QCOMPARE(window->contentWidth(), 278);
+        QCOMPARE(window->txDescription->geometry(), QRect(278, 298, 525, 87));
+    }
+
+    void inactiveWindowsGreyTheirFunctionPanes()
+    {
+        window->setActiveState(true);
+        for (platform::TextArea *pane : {window->txFunctionHeader, window->txExamples, window->txDescription})
+            QCOMPARE(pane->textColor(), QColor(0x00, 0x00, 0x00));
+        window->setActiveState(false);
+        for (platform::TextArea *pane : {window->txFunctionHeader, window->txExamples, window->txDescription})
+            QCOMPARE(pane->textColor(), QColor(0x88, 0x88, 0x88));
+        QCOMPARE(window->txFormats->textColor(), QColor(Qt::black));
+        QCOMPARE(window->stNotes->textColor(), QColor(0xED, 0xED, 0xED));
+    }
+};
+
+QTEST_MAIN(ReferenceWindowTest)
+#include "tst_reference_window.moc"
