@@ -1,0 +1,195 @@
+// The documentation link behind the "more..." label: slugs, paths, the
+// label's look and its mouse protocol.
+
+#include "test_support.h"
+
+#include "platform/color_group.h"
+#include "reference_window/documentation_link.h"
+
+#include <QTest>
+
+class DocumentationLinkTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    wnReference *window = nullptr;
+
+    QString base() const { return documentation_link::baseAddress.toString(); }
+
+    void showFunction(const QString &name)
+    {
+        window->ppDispatcher->setListIndex(1);
+        platform::ListBox *names = window->lsFunctionsByName;
+        for (int row = 0; row < names->rowCount(); ++row)
+            if (names->cell(row, 0) == name)
+                names->setListIndex(row);
+        QCOMPARE(window->shownFunction(), name);
+    }
+
+    void mouse(QEvent::Type type, int x, int y)
+    {
+        const QPointF at(x, y);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, window->stWebLink->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(window->stWebLink, &event);
+    }
+
+private slots:
+    void init() { window = test_support::freshWindow(); }
+
+    void theBaseAddressIsAnHttpsRoot()
+    {
+        const QUrl url(base());
+        QCOMPARE(url.scheme(), QStringLiteral("https"));
+        QVERIFY(url.path().isEmpty());
+        QVERIFY(!base().endsWith(QLatin1Char('/')));
+    }
+
+    void slugs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("slug");
+        QTest::newRow("2D") << "ScatterChart2D" << "scatter_chart_2d";
+        QTest::newRow("PDF417") << "BarcodePDF417" << "barcode_pdf417";
+        QTest::newRow("digits") << "Barcode128" << "barcode_128";
+        QTest::newRow("capitals") << "BarcodeUPC" << "barcode_upc";
+        QTest::newRow("I25") << "BarcodeI25" << "barcode_i25";
+        QTest::newRow("style 2D") << "ErrorBarStyle2D" << "error_bar_style_2d";
+        QTest::newRow("long") << "AxisMajorTickLabelBackgroundOptions" << "axis_major_tick_label_background_options";
+        QTest::newRow("fixed webp") << "SaveAsWebPFile" << "save_as_webp_file";
+        QTest::newRow("fixed tif") << "SaveAsTIFFile" << "save_as_tif_file";
+        QTest::newRow("fixed bmp") << "SaveAsBMPFile" << "save_as_bmp_file";
+        QTest::newRow("fixed any case") << "saveaspdffile" << "save_as_pdf_file";
+        QTest::newRow("by rule") << "SaveAsPNGFileX" << "save_as_pngf_ile_x";
+        QTest::newRow("one character") << "Q" << "q";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("send") << "SendToClipboard" << "send_to_clipboard";
+    }
+
+    void slugs()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, slug);
+        QCOMPARE(documentation_link::functionSlug(name), slug);
+    }
+
+    void notePaths_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("image quality") << "Image quality" << "/docs/refs/images/#export_to_filemaker" << true;
+        QTest::newRow("texts") << "Texts" << "/docs/refs/texts/" << true;
+        QTest::newRow("styled") << "Styled Texts" << "/docs/refs/texts/#styled_texts" << true;
+        QTest::newRow("comments") << "Comments" << "/docs/getting_started/scripts/#comments" << true;
+        QTest::newRow("paths") << "File Path Syntax" << "/docs/refs/images/#file_path_syntax" << true;
+        QTest::newRow("incompatibilities") << "Incompatibilities" << "" << false;
+        QTest::newRow("deprecations") << "Deprecations" << "" << false;
+        QTest::newRow("empty") << "" << "" << false;
+    }
+
+    void notePaths()
+    {
+        QFETCH(QString, topic);
+        QFETCH(QString, path);
+        QFETCH(bool, shown);
+        window->setUpNotesWebLink(topic);
+        QCOMPARE(window->webLink(), base() + path);
+        QCOMPARE(!window->stWebLink->isHidden(), shown);
+    }
+
+    void formatPaths_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("number definition") << "Number Formats" << "Definition" << "/docs/refs/numbers/#output";
+        QTest::newRow("number examples") << "number formats" << "EXAMPLES" << "/docs/refs/numbers/#output";
+        QTest::newRow("date definition") << "Date & Time Formats" << "Definition" << "/docs/refs/datetime/#output";
+        QTest::newRow("date examples") << "Date & Time Formats" << "Examples" << "/docs/refs/datetime/#output";
+        QTest::newRow("group row") << "Number Formats" << "Number Formats" << "";
+        QTest::newRow("no part") << "Date & Time Formats" << "" << "";
+        QTest::newRow("no group") << "Definition" << "" << "";
+    }
+
+    void formatPaths()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, part);
+        QFETCH(QString, path);
+        window->setUpFormatsWebLink(group, part);
+        QCOMPARE(window->webLink(), base() + path);
+        QCOMPARE(window->stWebLink->isHidden(), path.isEmpty());
+    }
+
+    void theLabelShowsWhileTheHeaderHoldsText()
+    {
+        showFunction(QStringLiteral("AddArc"));
+        QVERIFY(!window->stWebLink->isHidden());
+        window->txFunctionHeader->setText(QString());
+        QVERIFY(window->stWebLink->isHidden());
+        window->txFunctionHeader->setText(QStringLiteral("x"));
+        QVERIFY(!window->stWebLink->isHidden());
+    }
+
+    void theLookFollowsThePointer()
+    {
+        platform::Label *label = window->stWebLink;
+        QCOMPARE(label->textColor(), QColor(Qt::black)); // until the pointer first enters
+        label->mouseEnter.raise();
+        QCOMPARE(label->textColor(), QColor(0x00, 0x00, 0xFF));
+        QVERIFY(label->underline());
+        label->mouseExit.raise();
+        QCOMPARE(label->textColor(), QColor(0x33, 0x33, 0x33));
+        QVERIFY(!label->underline());
+    }
+
+    void aReleaseInsideOpensTheLink_data()
+    {
+        QTest::addColumn<QList<QPoint>>("drags");
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("hover");
+        QTest::newRow("click") << QList<QPoint>{} << QPoint(5, 5) << true << false;
+        QTest::newRow("at width and height") << QList<QPoint>{} << QPoint(42, 15) << true << false;
+        QTest::newRow("left of it") << QList<QPoint>{{-1, 5}} << QPoint(-1, 5) << false << false;
+        QTest::newRow("dragged out") << QList<QPoint>{{20, 5}, {60, 5}} << QPoint(60, 5) << false << false;
+        QTest::newRow("out and back") << QList<QPoint>{{60, 5}, {20, 5}} << QPoint(20, 5) << true << true;
+        QTest::newRow("below it") << QList<QPoint>{{5, 16}} << QPoint(5, 16) << false << false;
+    }
+
+    void aReleaseInsideOpensTheLink()
+    {
+        QFETCH(QList<QPoint>, drags);
+        QFETCH(QPoint, release);
+        QFETCH(bool, opens);
+        QFETCH(bool, hover);
+        showFunction(QStringLiteral("BarcodePDF417"));
+        QCOMPARE(window->stWebLink->geometry().size(), QSize(42, 15));
+        mouse(QEvent::MouseButtonPress, 5, 5);
+        for (const QPoint &drag : drags)
+            mouse(QEvent::MouseMove, drag.x(), drag.y());
+        mouse(QEvent::MouseButtonRelease, release.x(), release.y());
+        const QList<QUrl> expected{QUrl(base() + QStringLiteral("/docs/refs/functions/barcode_pdf417/"))};
+        QCOMPARE(test_support::outside().openedUrls, opens ? expected : QList<QUrl>{});
+        if (!drags.isEmpty())
+            QCOMPARE(window->stWebLink->underline(), hover);
+    }
+
+    void colourGroupsAreMadeOnceWithBothAppearances()
+    {
+        QCOMPARE(&CG_Link_Normal(), &CG_Link_Normal());
+        QCOMPARE(&CG_Link_Hover(), &CG_Link_Hover());
+        using platform::Platform;
+        QCOMPARE(CG_Link_Normal().resolve(Platform::MacOS, false), QColor(0x33, 0x33, 0x33));
+        QCOMPARE(CG_Link_Normal().resolve(Platform::MacOS, true), QColor(0xCC, 0xCC, 0xCC));
+        QCOMPARE(CG_Link_Hover().resolve(Platform::MacOS, false), QColor(0x00, 0x00, 0xFF));
+        QCOMPARE(CG_Link_Hover().resolve(Platform::MacOS, true), QColor(0x00, 0x00, 0x00));
+        QCOMPARE(CG_Link_Normal().resolve(Platform::Other, true), QColor(0x33, 0x33, 0x33));
+        QCOMPARE(CG_Link_Hover().resolve(Platform::Other, true), QColor(0x00, 0x00, 0xFF));
+    }
+};
+
+QTEST_MAIN(DocumentationLinkTest)
+#include "tst_documentation_link.moc"

@@ -1,0 +1,354 @@
+// The function pages: the two function lists, their group folders and the
+// triangle, the page popup with its selection carry-over, and the fillers
+// that a selection runs.
+
+#include "test_support.h"
+
+#include <QTest>
+
+namespace {
+
+QStringList rowTexts(const platform::ListBox *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->rowCount(); ++row)
+        texts.append(list->cell(row, 0));
+    return texts;
+}
+
+int rowOf(const platform::ListBox *list, const QString &text)
+{
+    return int(rowTexts(list).indexOf(text));
+}
+
+enum Page { ByGroup = 0, ByName = 1, Separator = 2, Constants = 3, Formats = 4, Notes = 5 };
+
+} // namespace
+
+class FunctionPagesTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    wnReference *window = nullptr;
+
+    void select(platform::ListBox *list, const QString &text)
+    {
+        const int row = rowOf(list, text);
+        QVERIFY2(row >= 0, qPrintable(text));
+        list->setListIndex(row);
+    }
+
+    void openGroup(const QString &group)
+    {
+        const int row = rowOf(window->lsFunctionsByGroup, group);
+        QVERIFY(row >= 0);
+        window->lsFunctionsByGroup->setExpanded(row, true);
+    }
+
+    void showPage(int page) { window->ppDispatcher->setListIndex(page); }
+
+private slots:
+    void init() { window = test_support::freshWindow(); }
+
+    void theGroupListHoldsNineteenClosedGroups()
+    {
+        const platform::ListBox *groups = window->lsFunctionsByGroup;
+        QCOMPARE(rowTexts(groups),
+                 (QStringList{"Axes", "Backgrounds", "Barcodes", "Charts", "Curve Fitting", "Data", "Drop Lines",
+                              "Error Bars", "Format", "Graphics Primitives", "Grids", "Layout", "Legend",
+                              "Moving Averages", "Output", "Styles", "Table", "Tag", "Title"}));
+        for (int row = 0; row < groups->rowCount(); ++row) {
+            QVERIFY(groups->isFolder(row));
+            QVERIFY(groups->cellBold(row, 0));
+            QVERIFY(!groups->isExpanded(row));
+        }
+    }
+
+    void theNameListHoldsEveryNameSorted()
+    {
+        const QStringList names = rowTexts(window->lsFunctionsByName);
+        QCOMPARE(names.size(), 247);
+        QCOMPARE(names.first(), QStringLiteral("AddArc"));
+        QCOMPARE(names.last(), QStringLiteral("ViolinPlotOptions"));
+        QVERIFY(names.indexOf("Barcode128") < names.indexOf("Barcode39"));
+        QVERIFY(names.indexOf("Barcode39") < names.indexOf("Barcode93"));
+        QVERIFY(!names.contains(QStringLiteral("TableCellPadding")));
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 247);
+    }
+
+    void dropLinesKeepTheirStoredOrder()
+    {
+        openGroup(QStringLiteral("Drop Lines"));
+        const int folder = rowOf(window->lsFunctionsByGroup, QStringLiteral("Drop Lines"));
+        QCOMPARE(rowTexts(window->lsFunctionsByGroup).mid(folder + 1, 4),
+                 (QStringList{"DropLineStyle", "DropLineReferenceLine", "DropLineReferencePoint",
+                              "DropLineReferenceSeries"}));
+    }
+
+    void openingAndClosingAGroup()
+    {
+        platform::ListBox *groups = window->lsFunctionsByGroup;
+        groups->setExpanded(2, true); // Barcodes
+        QCOMPARE(groups->cell(3, 0), QStringLiteral("Barcode128"));
+        QCOMPARE(groups->cell(11, 0), QStringLiteral("BarcodeUPC"));
+        QCOMPARE(groups->cell(12, 0), QStringLiteral("Charts"));
+        QVERIFY(!groups->isFolder(3));
+        QVERIFY(!groups->cellBold(3, 0));
+        QVERIFY(window->btOpenCloseAll->value());
+
+        groups->setExpanded(2, false);
+        QCOMPARE(groups->rowCount(), 19);
+        QVERIFY(!window->btOpenCloseAll->value());
+        QVERIFY(window->btOpenCloseAll->doRunActionEvent);
+    }
+
+    void closingOneOfTwoOpenGroups()
+    {
+        platform::ListBox *groups = window->lsFunctionsByGroup;
+        openGroup(QStringLiteral("Title"));
+        groups->setExpanded(0, true); // Axes
+        groups->setExpanded(0, false);
+        QCOMPARE(groups->rowCount(), 25);
+        QCOMPARE(groups->cell(18, 0), QStringLiteral("Title"));
+        QCOMPARE(groups->cell(19, 0), QStringLiteral("TitleBackground"));
+        QVERIFY(window->btOpenCloseAll->value());
+    }
+
+    void doubleClicksToggleFoldersOnly()
+    {
+        platform::ListBox *groups = window->lsFunctionsByGroup;
+        groups->doubleClick.raise(); // nothing selected
+        QCOMPARE(groups->rowCount(), 19);
+        groups->setListIndex(2);
+        groups->doubleClick.raise();
+        QCOMPARE(groups->rowCount(), 28);
+        groups->setListIndex(3);
+        groups->doubleClick.raise(); // a member row
+        QCOMPARE(groups->rowCount(), 28);
+        QVERIFY(window->btOpenCloseAll->value());
+        groups->setListIndex(2);
+        groups->doubleClick.raise();
+        QCOMPARE(groups->rowCount(), 19);
+        QVERIFY(!window->btOpenCloseAll->value());
+    }
+
+    void theTriangleOpensAndClosesEveryGroup()
+    {
+        platform::ListBox *groups = window->lsFunctionsByGroup;
+        groups->setListIndex(1);
+        window->btOpenCloseAll->click();
+        QCOMPARE(groups->rowCount(), 266);
+        QCOMPARE(groups->listIndex(), -1);
+        QCOMPARE(groups->cell(0, 0), QStringLiteral("Axes"));
+        QCOMPARE(groups->cell(1, 0), QStringLiteral("AxisLabelBackground"));
+        QCOMPARE(groups->cell(22, 0), QStringLiteral("Backgrounds"));
+        QVERIFY(groups->isVisible() || !window->isVisible());
+        window->btOpenCloseAll->click();
+        QCOMPARE(groups->rowCount(), 19);
+        QVERIFY(window->btOpenCloseAll->doRunActionEvent);
+    }
+
+    void aValueSetByCodeRebuildsNothing()
+    {
+        platform::ListBox *groups = window->lsFunctionsByGroup;
+        groups->setExpanded(2, true);
+        groups->setListIndex(4);
+        window->btOpenCloseAll->doRunActionEvent = false;
+        window->btOpenCloseAll->setValue(false);
+        QCOMPARE(groups->rowCount(), 28);
+        QCOMPARE(groups->listIndex(), 4);
+        QVERIFY(window->btOpenCloseAll->doRunActionEvent);
+    }
+
+    void selectingAFunctionFillsThePanes()
+    {
+        openGroup(QStringLiteral("Barcodes"));
+        select(window->lsFunctionsByGroup, QStringLiteral("Barcode39"));
+        QCOMPARE(window->txFunctionHeader->text(),
+                 QStringLiteral("Barcode39(left;top;width;height;text;color;checksumFlag)"));
+        QCOMPARE(window->lsArguments->rowCount(), 7);
+        QVERIFY(!window->stWebLink->isHidden());
+        QCOMPARE(window->webLink(), QStringLiteral("https://docs.qbgraph.example/docs/refs/functions/barcode_39/"));
+        QCOMPARE(window->shownFunction(), QStringLiteral("Barcode39"));
+    }
+
+    void aGroupRowOrNoSelectionEmptiesThePanes()
+    {
+        openGroup(QStringLiteral("Barcodes"));
+        select(window->lsFunctionsByGroup, QStringLiteral("Barcode39"));
+        select(window->lsFunctionsByGroup, QStringLiteral("Charts"));
+        QCOMPARE(window->txFunctionHeader->text(), QString());
+        QCOMPARE(window->lsArguments->rowCount(), 0);
+        QCOMPARE(window->txExamples->text(), QString());
+        QCOMPARE(window->txDescription->text(), QString());
+        QVERIFY(window->stWebLink->isHidden());
+        QCOMPARE(window->webLink(), QStringLiteral("https://docs.qbgraph.example"));
+
+        select(window->lsFunctionsByGroup, QStringLiteral("Barcode39"));
+        window->lsFunctionsByGroup->setListIndex(-1);
+        QCOMPARE(window->txFunctionHeader->text(), QString());
+        QVERIFY(window->stWebLink->isHidden());
+    }
+
+    void closingTheGroupOfTheShownFunctionEmptiesThePanes()
+    {
+        openGroup(QStringLiteral("Barcodes"));
+        select(window->lsFunctionsByGroup, QStringLiteral("BarcodeQR"));
+        window->lsFunctionsByGroup->setExpanded(2, false);
+        QCOMPARE(window->lsFunctionsByGroup->listIndex(), -1);
+        QCOMPARE(window->txFunctionHeader->text(), QString());
+        QCOMPARE(window->lsArguments->rowCount(), 0);
+    }
+
+    void bothListsShowTheSameFunctionAlike()
+    {
+        openGroup(QStringLiteral("Charts"));
+        select(window->lsFunctionsByGroup, QStringLiteral("ScatterChart2D"));
+        const QString header = window->txFunctionHeader->text();
+        const QString link = window->webLink();
+        const QString firstArgument = window->lsArguments->cell(0, 0);
+        select(window->lsFunctionsByGroup, QStringLiteral("Charts"));
+        select(window->lsFunctionsByName, QStringLiteral("ScatterChart2D"));
+        QCOMPARE(window->txFunctionHeader->text(), header);
+        QCOMPARE(window->webLink(), link);
+        QCOMPARE(window->lsArguments->cell(0, 0), firstArgument);
+        QCOMPARE(link, QStringLiteral("https://docs.qbgraph.example/docs/refs/functions/scatter_chart_2d/"));
+    }
+
+    void typingANameFillsThePanesLikeAClick()
+    {
+        showPage(ByName);
+        test_support::outside().ticks += 100;
+        QTest::keyClicks(window->lsFunctionsByName, QStringLiteral("rad"));
+        QCOMPARE(window->lsFunctionsByName->text(), QStringLiteral("RadarChart"));
+        QCOMPARE(window->shownFunction(), QStringLiteral("RadarChart"));
+        QVERIFY(window->txFunctionHeader->text().startsWith(QStringLiteral("RadarChart(")));
+    }
+
+    void carryOverBetweenTheFunctionPages()
+    {
+        openGroup(QStringLiteral("Graphics Primitives"));
+        select(window->lsFunctionsByGroup, QStringLiteral("AddArc"));
+        showPage(ByName);
+        QCOMPARE(window->lsFunctionsByName->text(), QStringLiteral("AddArc"));
+        QCOMPARE(window->shownFunction(), QStringLiteral("AddArc"));
+        QVERIFY(!window->btOpenCloseAll->isEnabled());
+        QVERIFY(!window->btOpenCloseAll->value());
+        QVERIFY(!window->stWebLink->isHidden());
+
+        select(window->lsFunctionsByName, QStringLiteral("AddText"));
+        showPage(ByGroup);
+        QCOMPARE(window->lsFunctionsByGroup->text(), QStringLiteral("AddText"));
+        QVERIFY(window->btOpenCloseAll->isEnabled());
+        QVERIFY(window->btOpenCloseAll->value());
+    }
+
+    void carryOverOpensTheGroupOfTheFunction()
+    {
+        showPage(ByName);
+        select(window->lsFunctionsByName, QStringLiteral("BarStyle"));
+        showPage(ByGroup);
+        const int styles = rowOf(window->lsFunctionsByGroup, QStringLiteral("Styles"));
+        QVERIFY(window->lsFunctionsByGroup->isExpanded(styles));
+        QCOMPARE(window->lsFunctionsByGroup->listIndex(), styles + 2);
+        QCOMPARE(window->lsFunctionsByGroup->text(), QStringLiteral("BarStyle"));
+        QVERIFY(window->btOpenCloseAll->value());
+        QVERIFY(window->btOpenCloseAll->doRunActionEvent);
+    }
+
+    void aGroupRowCarriesOverAsNoSelection()
+    {
+        select(window->lsFunctionsByGroup, QStringLiteral("Charts"));
+        showPage(ByName);
+        QCOMPARE(window->lsFunctionsByName->listIndex(), -1);
+        QCOMPARE(window->txFunctionHeader->text(), QString());
+        QVERIFY(window->stWebLink->isHidden());
+
+        openGroup(QStringLiteral("Tag"));
+        showPage(ByGroup);
+        select(window->lsFunctionsByGroup, QStringLiteral("TagText"));
+        showPage(ByName);
+        window->lsFunctionsByName->setListIndex(-1);
+        showPage(ByGroup);
+        QCOMPARE(window->lsFunctionsByGroup->listIndex(), -1);
+    }
+
+    void otherPagesDoNotCarryOver()
+    {
+        showPage(ByName);
+        select(window->lsFunctionsByName, QStringLiteral("LegendTexts"));
+        showPage(ByGroup);
+        select(window->lsFunctionsByGroup, QStringLiteral("Legend"));
+        openGroup(QStringLiteral("Legend"));
+        select(window->lsFunctionsByGroup, QStringLiteral("LegendTitle"));
+        showPage(Constants);
+        QVERIFY(!window->txFunctionHeader->isHidden()); // the function fields stay
+        QVERIFY(window->stWebLink->isHidden());
+        showPage(ByName);
+        QCOMPARE(window->lsFunctionsByName->text(), QStringLiteral("LegendTexts"));
+        QCOMPARE(window->shownFunction(), QStringLiteral("LegendTitle"));
+        // The link follows the function the panes show.
+        QVERIFY(!window->stWebLink->isHidden());
+        QCOMPARE(window->webLink(), QStringLiteral("https://docs.qbgraph.example/docs/refs/functions/legend_title/"));
+    }
+
+    void theTrianglePerPage()
+    {
+        showPage(Constants);
+        QVERIFY(window->btOpenCloseAll->isEnabled());
+        QVERIFY(!window->btOpenCloseAll->value());
+        window->lsConstants->setExpanded(5, true);
+        QVERIFY(window->btOpenCloseAll->value());
+        window->lsConstants->setExpanded(5, false);
+        QVERIFY(!window->btOpenCloseAll->value());
+
+        showPage(Formats);
+        QCOMPARE(window->lsFormats->rowCount(), 6);
+        QVERIFY(window->btOpenCloseAll->value());
+
+        showPage(Notes);
+        QVERIFY(!window->btOpenCloseAll->isEnabled());
+        QVERIFY(!window->btOpenCloseAll->value());
+        window->btOpenCloseAll->setEnabled(true);
+        window->btOpenCloseAll->click(); // no list to rebuild here
+        QVERIFY(window->btOpenCloseAll->doRunActionEvent);
+        QCOMPARE(window->lsConstants->rowCount(), 74);
+    }
+
+    void theSeparatorRowShowsNoPage()
+    {
+        showPage(Constants);
+        showPage(Separator);
+        QVERIFY(!window->lsConstants->isHidden());
+        QVERIFY(window->lsFunctionsByGroup->isHidden());
+    }
+
+    void onlyThePagesListShows()
+    {
+        // The popup opens on "Functions by Group": switch away first.
+        const QList<QPair<int, QWidget *>> pages{{ByName, window->lsFunctionsByName},
+                                                 {Constants, window->lsConstants},
+                                                 {Formats, window->lsFormats},
+                                                 {Notes, window->lsNotes},
+                                                 {ByGroup, window->lsFunctionsByGroup}};
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (const auto &[page, list] : pages) {
+            showPage(page);
+            for (const auto &[other, otherList] : pages) {
+                QCOMPARE(!otherList->isHidden(), other == page);
+                QCOMPARE(otherList->geometry().left(), 14);
+            }
+            QCOMPARE(window->txFormats->isHidden(), page != Formats);
+            QCOMPARE(window->txNotes->isHidden(), page != Notes);
+            QCOMPARE(window->txFunctionHeader->isHidden(), page == Formats || page == Notes);
+            QVERIFY(window->stRequired->isHidden());
+            QVERIFY(window->focusedControl());
+            QCOMPARE(window->focusedControl()->widget(), list);
+        }
+    }
+};
+
+QTEST_MAIN(FunctionPagesTest)
+#include "tst_function_pages.moc"

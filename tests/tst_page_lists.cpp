@@ -1,0 +1,201 @@
+// The "Constants", "Format Specifiers" and "Important Notes" pages: their
+// lists, folders and panes, and the links their selections build.
+
+#include "test_support.h"
+
+#include "content/pages/page_texts.h"
+
+#include <QTest>
+
+namespace {
+
+enum Page { Constants = 3, Formats = 4, Notes = 5 };
+
+QStringList rowTexts(const platform::ListBox *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->rowCount(); ++row)
+        texts.append(list->cell(row, 0));
+    return texts;
+}
+
+} // namespace
+
+class PageListsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    wnReference *window = nullptr;
+
+    QString link(const char *path) const { return QStringLiteral("https://docs.qbgraph.example") + QLatin1String(path); }
+
+private slots:
+    void init() { window = test_support::freshWindow(); }
+
+    void constantGroupsAreClosedFolders()
+    {
+        platform::ListBox *list = window->lsConstants;
+        QCOMPARE(list->rowCount(), 74);
+        QCOMPARE(list->cell(0, 0), QStringLiteral("AreaChart appearance"));
+        QCOMPARE(list->cell(73, 0), QStringLiteral("ViolinPlot appearance"));
+        for (int row = 0; row < 74; ++row) {
+            QVERIFY(list->isFolder(row));
+            QVERIFY(list->cellBold(row, 0));
+        }
+        QCOMPARE(list->listIndex(), -1);
+    }
+
+    void openingAConstantGroupKeepsTheEntriesPadding()
+    {
+        platform::ListBox *list = window->lsConstants;
+        window->ppDispatcher->setListIndex(Constants);
+        list->setExpanded(0, true);
+        QCOMPARE(rowTexts(list).mid(1, 7),
+                 (QStringList{"  0...default", "  1...shadow", "  2...label", "  4...symbol", "  8...horizontal",
+                              "16...stacked", "32...proportional"}));
+        QVERIFY(window->btOpenCloseAll->value());
+        list->setExpanded(0, false);
+        QCOMPARE(list->rowCount(), 74);
+        QVERIFY(!window->btOpenCloseAll->value());
+    }
+
+    void theTriangleOpensEveryConstantGroup()
+    {
+        window->ppDispatcher->setListIndex(Constants);
+        window->btOpenCloseAll->click();
+        QCOMPARE(window->lsConstants->rowCount(), 685);
+        QVERIFY(!window->lsConstants->isHidden());
+        window->btOpenCloseAll->click();
+        QCOMPARE(window->lsConstants->rowCount(), 74);
+    }
+
+    void formatGroupsStartOpen()
+    {
+        QCOMPARE(rowTexts(window->lsFormats), (QStringList{"Number Formats", "Definition", "Examples",
+                                                          "Date & Time Formats", "Definition", "Examples"}));
+        QVERIFY(window->lsFormats->isHidden());
+        QCOMPARE(window->txFormats->text(), QString());
+        window->ppDispatcher->setListIndex(Formats);
+        QVERIFY(window->btOpenCloseAll->value());
+        QVERIFY(window->stWebLink->isHidden());
+        window->btOpenCloseAll->click();
+        QCOMPARE(window->lsFormats->rowCount(), 2);
+        window->btOpenCloseAll->click();
+        QCOMPARE(window->lsFormats->rowCount(), 6);
+    }
+
+    void selectingAFormatPart_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("number definition") << 1 << Descriptions::getDescNumberFormatDefinition()
+                                           << link("/docs/refs/numbers/#output");
+        QTest::newRow("number examples") << 2 << Descriptions::getDescNumberFormatExamples()
+                                         << link("/docs/refs/numbers/#output");
+        QTest::newRow("date definition") << 4 << Descriptions::getDescDateTimeFormatDefinition()
+                                         << link("/docs/refs/datetime/#output");
+        QTest::newRow("date examples") << 5 << Descriptions::getDescDateTimeFormatExamples()
+                                       << link("/docs/refs/datetime/#output");
+    }
+
+    void selectingAFormatPart()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(QString, link);
+        window->ppDispatcher->setListIndex(Formats);
+        window->lsFormats->setListIndex(row);
+        QCOMPARE(window->txFormats->text(), text);
+        QVERIFY(!text.isEmpty());
+        QVERIFY(!window->stWebLink->isHidden());
+        QCOMPARE(window->webLink(), link);
+
+        // A group row keeps the text and hides the label.
+        window->lsFormats->setListIndex(3);
+        QCOMPARE(window->txFormats->text(), text);
+        QVERIFY(window->stWebLink->isHidden());
+    }
+
+    void theFormatGroupIsTheFolderAboveTheSelection()
+    {
+        window->ppDispatcher->setListIndex(Formats);
+        window->lsFormats->setExpanded(0, false);
+        window->lsFormats->setListIndex(2); // "Definition" of the date and time formats
+        QCOMPARE(window->txFormats->text(), Descriptions::getDescDateTimeFormatDefinition());
+        QCOMPARE(window->webLink(), link("/docs/refs/datetime/#output"));
+
+        // Coming back to the page builds the link of the same group.
+        window->ppDispatcher->setListIndex(Notes);
+        window->ppDispatcher->setListIndex(Formats);
+        QVERIFY(!window->stWebLink->isHidden());
+        QCOMPARE(window->webLink(), link("/docs/refs/datetime/#output"));
+
+        window->lsFormats->setListIndex(0);
+        window->ppDispatcher->setListIndex(Notes);
+        window->ppDispatcher->setListIndex(Formats);
+        QVERIFY(window->stWebLink->isHidden());
+    }
+
+    void notesListTheSevenTopics()
+    {
+        QCOMPARE(rowTexts(window->lsNotes), (QStringList{"Image quality", "Texts", "Styled Texts", "Comments",
+                                                        "File Path Syntax", "Incompatibilities", "Deprecations"}));
+        QVERIFY(!window->lsNotes->isFolder(0));
+    }
+
+    void selectingANoteTopic_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("image quality") << 0 << Descriptions::getDescNoteImageQuality()
+                                       << link("/docs/refs/images/#export_to_filemaker");
+        QTest::newRow("texts") << 1 << Descriptions::getDescNoteTexts() << link("/docs/refs/texts/");
+        QTest::newRow("styled texts") << 2 << Descriptions::getDescNoteStyledTexts()
+                                      << link("/docs/refs/texts/#styled_texts");
+        QTest::newRow("comments") << 3 << Descriptions::getDescNoteComments()
+                                  << link("/docs/getting_started/scripts/#comments");
+        QTest::newRow("paths") << 4 << Descriptions::getDescNoteFilePathSyntax()
+                               << link("/docs/refs/images/#file_path_syntax");
+        QTest::newRow("incompatibilities") << 5 << Descriptions::getDescNoteIncompatibilities() << QString();
+        QTest::newRow("deprecations") << 6 << Descriptions::getDescNoteDeprecations() << QString();
+    }
+
+    void selectingANoteTopic()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(QString, link);
+        window->ppDispatcher->setListIndex(Notes);
+        window->lsNotes->setListIndex(row);
+        QCOMPARE(window->txNotes->text(), text);
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(window->stWebLink->isHidden(), link.isEmpty());
+        QCOMPARE(window->webLink(), link.isEmpty() ? this->link("") : link);
+
+        // Clearing the selection keeps the text and hides the label.
+        window->lsNotes->setListIndex(-1);
+        QCOMPARE(window->txNotes->text(), text);
+        QVERIFY(window->stWebLink->isHidden());
+
+        // Coming back to the page shows the label while the pane holds text,
+        // and the selection's own link decides.
+        window->lsNotes->setListIndex(row);
+        window->ppDispatcher->setListIndex(Formats);
+        window->ppDispatcher->setListIndex(Notes);
+        QCOMPARE(window->stWebLink->isHidden(), link.isEmpty());
+    }
+
+    void styledTextsShowTheirTagsAsCharacters()
+    {
+        window->ppDispatcher->setListIndex(Notes);
+        window->lsNotes->setListIndex(2);
+        QVERIFY(window->txNotes->text().contains(QLatin1Char('<')));
+        QCOMPARE(window->txNotes->toPlainText().count(QLatin1Char('<')), window->txNotes->text().count(QLatin1Char('<')));
+    }
+};
+
+QTEST_MAIN(PageListsTest)
+#include "tst_page_lists.moc"
