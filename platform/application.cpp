@@ -6,7 +6,6 @@
 #include "platform/window.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWindow>
 
@@ -123,24 +122,6 @@ bool runTextEditingCommand(const QString &itemName)
             edit->paste();
         else if (writable && itemName == QLatin1String("EditClear"))
             edit->textCursor().removeSelectedText();
-        else
-            return false;
-        return true;
-    }
-    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
-        const bool writable = !line->isReadOnly();
-        if (itemName == QLatin1String("EditCopy"))
-            line->copy();
-        else if (itemName == QLatin1String("EditSelectAll"))
-            line->selectAll();
-        else if (writable && itemName == QLatin1String("EditUndo"))
-            line->undo();
-        else if (writable && itemName == QLatin1String("EditCut"))
-            line->cut();
-        else if (writable && itemName == QLatin1String("EditPaste"))
-            line->paste();
-        else if (writable && itemName == QLatin1String("EditClear"))
-            line->del();
         else
             return false;
         return true;

@@ -81,7 +81,7 @@ private:
     bool m_updatingMenus = false;
 };
 
-// Carries out an Edit item on the focused text control: Undo, Cut, Copy,
+// Carries out an Edit item on the focused text area: Undo, Cut, Copy,
 // Paste, Clear and Select All. Read-only text is never changed.
 bool runTextEditingCommand(const QString &itemName);
 

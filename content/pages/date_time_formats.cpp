@@ -1,5 +1,6 @@
 // The "Date & Time Formats" texts of the "Format Specifiers" page.
 #include "content/pages/page_texts.h"
+#include "content/reference_text.h"
 
 #include <QDate>
 #include <QStringView>
@@ -10,18 +11,6 @@ namespace Descriptions {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// Lines are joined by one line break; an empty entry is an empty line.
-QString joinLines(std::span<const QStringView> lines)
-{
-    QString text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += u'\n';
-        text += lines[i];
-    }
-    return text;
-}
 
 // Each block's meanings start one column after its longest specifier. The "WD3"
 // line keeps its trailing blank.

@@ -1,5 +1,6 @@
 // The "Image quality" and "File Path Syntax" notes of the "Important Notes" page.
 #include "content/pages/page_texts.h"
+#include "content/reference_text.h"
 
 #include <QStringView>
 
@@ -7,18 +8,6 @@
 
 namespace Descriptions {
 namespace {
-
-// Lines are joined by one line break; an empty entry is an empty line.
-QString joinLines(std::span<const QStringView> lines)
-{
-    QString text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += u'\n';
-        text += lines[i];
-    }
-    return text;
-}
 
 // In the example calls a zero-width space follows every ";" so that the pane
 // may break a long call there; it takes no room, so the comments still line up

@@ -1,5 +1,6 @@
 // The "Number Formats" texts of the "Format Specifiers" page.
 #include "content/pages/page_texts.h"
+#include "content/reference_text.h"
 
 #include <QStringView>
 
@@ -7,18 +8,6 @@
 
 namespace Descriptions {
 namespace {
-
-// Lines are joined by one line break; an empty entry is an empty line.
-QString joinLines(std::span<const QStringView> lines)
-{
-    QString text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += u'\n';
-        text += lines[i];
-    }
-    return text;
-}
 
 // The element list is aligned for a fixed-pitch pane: labels end in a colon at
 // column 11, specifier letters stand at columns 9 to 11, descriptions begin at
