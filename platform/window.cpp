@@ -38,7 +38,6 @@ protected:
 
 Window::Window() : m_content(new ContentArea(this))
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     m_content->setObjectName(QStringLiteral("content"));
     m_content->installEventFilter(this);
     setCentralWidget(m_content);

@@ -13,11 +13,6 @@ constexpr Locks noLocks{};
 constexpr Locks leftTop{true, true, false, false};
 constexpr Locks leftTopBottom{true, true, false, true};
 
-template <typename T> T *makeControl(QWidget *parent)
-{
-    return new T(parent);
-}
-
 void designLabel(platform::Label *label, const QString &text, bool bold, Qt::Alignment alignment = Qt::AlignLeft)
 {
     label->setFont(platform::namedFont(QStringLiteral("System"), 10, bold));
@@ -87,90 +82,90 @@ void wnReference::CreateControls0()
     // attached, so that design values raise no handler.
     QWidget *area = content();
 
-    stArguments = makeControl<platform::Label>(area);
+    stArguments = new platform::Label(area);
     addControl(stArguments, QStringLiteral("stArguments"), 280, 85, 100, 15, noLocks);
     designLabel(stArguments, QStringLiteral("Arguments:"), true);
 
-    stDescription = makeControl<platform::Label>(area);
+    stDescription = new platform::Label(area);
     addControl(stDescription, QStringLiteral("stDescription"), 280, 282, 100, 15, noLocks);
     designLabel(stDescription, QStringLiteral("Description:"), true);
 
-    stType = makeControl<platform::Label>(area);
+    stType = new platform::Label(area);
     addControl(stType, QStringLiteral("stType"), 426, 85, 40, 15, noLocks);
     designLabel(stType, QStringLiteral("type"), false, Qt::AlignHCenter);
 
-    stRequired = makeControl<platform::Label>(area);
+    stRequired = new platform::Label(area);
     addControl(stRequired, QStringLiteral("stRequired"), 400, 85, 30, 15, noLocks);
     designLabel(stRequired, QStringLiteral("req."), false);
 
-    stRange = makeControl<platform::Label>(area);
+    stRange = new platform::Label(area);
     addControl(stRange, QStringLiteral("stRange"), 473, 85, 87, 15, noLocks);
     designLabel(stRange, QStringLiteral("range"), false, Qt::AlignHCenter);
 
-    stDefault = makeControl<platform::Label>(area);
+    stDefault = new platform::Label(area);
     addControl(stDefault, QStringLiteral("stDefault"), 565, 85, 74, 15, noLocks);
     designLabel(stDefault, QStringLiteral("default"), false, Qt::AlignHCenter);
 
-    txNotes = makeControl<platform::TextArea>(area);
+    txNotes = new platform::TextArea(area);
     addControl(txNotes, QStringLiteral("txNotes"), 287, 40, 525, 345, leftTopBottom);
     designTextArea(txNotes, QStringLiteral("Geneva"), 9);
 
-    txFormats = makeControl<platform::TextArea>(area);
+    txFormats = new platform::TextArea(area);
     addControl(txFormats, QStringLiteral("txFormats"), 280, 39, 525, 345, leftTopBottom);
     designTextArea(txFormats, QStringLiteral("Geneva"), 9);
 
-    lsConstants = makeControl<platform::ListBox>(area);
+    lsConstants = new platform::ListBox(area);
     addControl(lsConstants, QStringLiteral("lsConstants"), 14, 40, 250, 345, leftTopBottom);
     designList(lsConstants, QStringLiteral("Geneva"), 9);
 
-    stFunctionHeader = makeControl<platform::Label>(area);
+    stFunctionHeader = new platform::Label(area);
     addControl(stFunctionHeader, QStringLiteral("stFunctionHeader"), 281, 24, 100, 15, noLocks);
     designLabel(stFunctionHeader, QStringLiteral("Function:"), true);
 
-    stFormats = makeControl<platform::Label>(area);
+    stFormats = new platform::Label(area);
     addControl(stFormats, QStringLiteral("stFormats"), 281, 24, 100, 15, noLocks);
     designLabel(stFormats, QStringLiteral("Details:"), true);
 
-    lsFormats = makeControl<platform::ListBox>(area);
+    lsFormats = new platform::ListBox(area);
     addControl(lsFormats, QStringLiteral("lsFormats"), 13, 40, 250, 345, leftTopBottom);
     designList(lsFormats, QStringLiteral("Geneva"), 10);
 
-    lsFunctionsByGroup = makeControl<platform::ListBox>(area);
+    lsFunctionsByGroup = new platform::ListBox(area);
     addControl(lsFunctionsByGroup, QStringLiteral("lsFunctionsByGroup"), 19, 40, 250, 345, leftTopBottom);
     designList(lsFunctionsByGroup, QStringLiteral("Geneva"), 10);
 
-    ppDispatcher = makeControl<platform::PopupMenu>(area);
+    ppDispatcher = new platform::PopupMenu(area);
     addControl(ppDispatcher, QStringLiteral("ppDispatcher"), 36, 11, 228, 20, noLocks);
     ppDispatcher->setFont(platform::namedFont(QStringLiteral("System"), 12));
     ppDispatcher->setRows({QStringLiteral("Functions by Group"), QStringLiteral("Functions by Name"),
                            QStringLiteral("-"), QStringLiteral("Constants"), QStringLiteral("Format Specifiers"),
                            QStringLiteral("Important Notes")});
 
-    lsFunctionsByName = makeControl<qbTypeAheadListBox>(area);
+    lsFunctionsByName = new qbTypeAheadListBox(area);
     addControl(lsFunctionsByName, QStringLiteral("lsFunctionsByName"), 20, 40, 250, 345, leftTopBottom);
     designList(lsFunctionsByName, QStringLiteral("Geneva"), 10);
     lsFunctionsByName->setRowHeight(16);
     lsFunctionsByName->TypeSelectColumn = 0;
 
-    btOpenCloseAll = makeControl<qbTriangle>(area);
+    btOpenCloseAll = new qbTriangle(area);
     addControl(btOpenCloseAll, QStringLiteral("btOpenCloseAll"), 19, 11, 12, 20, noLocks);
     btOpenCloseAll->doRunActionEvent = true;
 
-    txFunctionHeader = makeControl<platform::TextArea>(area);
+    txFunctionHeader = new platform::TextArea(area);
     addControl(txFunctionHeader, QStringLiteral("txFunctionHeader"), 278, 40, 525, 41, leftTop);
     designTextArea(txFunctionHeader, QStringLiteral("Courier"), 10, QColor(0xFF, 0x00, 0x00));
 
-    lsArguments = makeControl<platform::ListBox>(area);
+    lsArguments = new platform::ListBox(area);
     addControl(lsArguments, QStringLiteral("lsArguments"), 278, 101, 525, 112, leftTop);
     designList(lsArguments, QStringLiteral("Courier"), 10);
     lsArguments->setColumns(6);
     lsArguments->setColumnWidths(QStringLiteral("120,25,35,105,80,150"));
 
-    txDescription = makeControl<platform::TextArea>(area);
+    txDescription = new platform::TextArea(area);
     addControl(txDescription, QStringLiteral("txDescription"), 278, 298, 525, 87, leftTopBottom);
     designTextArea(txDescription, QStringLiteral("System"), 12, QColor(0x6C, 0x6C, 0x6C));
 
-    stWebLink = makeControl<platform::Label>(area);
+    stWebLink = new platform::Label(area);
     addControl(stWebLink, QStringLiteral("stWebLink"), 761, 23, 42, 15, noLocks);
     stWebLink->setFont(platform::namedFont(QStringLiteral("Geneva"), 10));
     stWebLink->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -178,24 +173,24 @@ void wnReference::CreateControls0()
     stWebLink->setCursor(Qt::PointingHandCursor);
     stWebLink->setVisible(false);
 
-    lsNotes = makeControl<platform::ListBox>(area);
+    lsNotes = new platform::ListBox(area);
     addControl(lsNotes, QStringLiteral("lsNotes"), 12, 40, 250, 345, leftTopBottom);
     designList(lsNotes, QStringLiteral("Geneva"), 10);
 
-    stNotes = makeControl<platform::Label>(area);
+    stNotes = new platform::Label(area);
     addControl(stNotes, QStringLiteral("stNotes"), 280, 6, 100, 15, noLocks);
     designLabel(stNotes, QStringLiteral("Details:"), true);
     stNotes->setTextColor(QColor(0xED, 0xED, 0xED));
 
-    txExamples = makeControl<platform::TextArea>(area);
+    txExamples = new platform::TextArea(area);
     addControl(txExamples, QStringLiteral("txExamples"), 278, 235, 525, 48, leftTop);
     designTextArea(txExamples, QStringLiteral("Courier"), 12, QColor(0x30, 0x30, 0x30));
 
-    stExamples = makeControl<platform::Label>(area);
+    stExamples = new platform::Label(area);
     addControl(stExamples, QStringLiteral("stExamples"), 280, 218, 100, 15, noLocks);
     designLabel(stExamples, QStringLiteral("Examples:"), true);
 
-    stNote = makeControl<platform::Label>(area);
+    stNote = new platform::Label(area);
     addControl(stNote, QStringLiteral("stNote"), 643, 85, 45, 15, noLocks);
     designLabel(stNote, QStringLiteral("note"), false);
 
