@@ -62,6 +62,14 @@ ListBox::ListBox(QWidget *parent) : QTreeWidget(parent), Control(this)
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { doubleClick.raise(); });
 }
 
+ListBox::~ListBox()
+{
+    // Qt's own destruction empties the model after this part is gone: hear
+    // nothing of it.
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(this, nullptr, this, nullptr);
+}
+
 void ListBox::addRow(const QString &text)
 {
     addRow(QStringList{text});

@@ -30,6 +30,7 @@ class ListBox : public QTreeWidget, public Control
 
 public:
     explicit ListBox(QWidget *parent = nullptr);
+    ~ListBox() override;
 
     Event<void()> change;
     Event<void(int row)> expandRow;
