@@ -36,7 +36,6 @@ void NewAppInstance()
     app->versionText = QStringLiteral("5.0.11");
     app->title = QStringLiteral("qbGRAPH 5 Quick Reference");
     QCoreApplication::setApplicationVersion(app->versionText);
-    QGuiApplication::setApplicationDisplayName(app->title);
     app->setMenuBar(&Menu::Menu());
 }
 
