@@ -3,7 +3,7 @@
 // Call syntax and argument tables of the chart elements: axes, backgrounds,
 // grids, legend, title and the per-series styles. A table may name an
 // argument differently from its header (doReverseScale, vSubTitleOffset);
-// both are shown as the plug-in documents them.
+// both are shown as stored.
 namespace signatures {
 namespace {
 
@@ -21,7 +21,7 @@ constexpr FunctionHeader headers[] = {
     {u"LineStyle", u"LineStyle(seriesIndex;shape;stroke;color;colorVariant)"},
     {u"SymbolStyle", u"SymbolStyle(seriesIndex;type;size;stroke;color;colorVariant;backgroundColor;backgroundColorVariant)"},
     {u"ShadowStyle", u"ShadowStyle(seriesIndex;shadowEffect;shadowColor)"},
-    {u"ArrowStyle", u"ArrowStyle(seriesIndex;stroke;color;colorVariant;headLocation;headType;headLength;headWidth;headInset)"},
+    {u"ArrowStyle", u"ArrowStyle(seriesIndex;stroke;color;colorVariant;headLocation;headLength;headWidth;headInset;headType)"},
     {u"LabelTexts", u"LabelTexts(seriesIndex;text1;text2;...;text10000)"},
     {u"LabelStyle", u"LabelStyle(seriesIndex;font;size;style;color;alignment;orientation;textWidthMax;textHeightMax;ellipsisPosition;shadowEffect;shadowColor)"},
     {u"LabelBackground", u"LabelBackground(seriesIndex;fillColor;fillColorVariant;borderStroke;borderColor;borderColorVariant;shadowEffect;shadowColor)"},
@@ -71,7 +71,7 @@ constexpr FunctionHeader headers[] = {
     {u"AxisMinorTickLabelOptions", u"AxisMinorTickLabelOptions(axisIndex;location;hOffset;vOffset;labelEveryNthTickMark;startAtTickMark;repeatLabelPattern)"},
     // Legend
     {u"LegendColorScale", u"LegendColorScale(scaleValues;reverseScale;scaleInset;tickLength;tickOffset;tickStroke;tickColor;mirrorTicks;numOfSubTicks;subTickLength;labelFormat;borderStroke;borderColor)"},
-    {u"LegendColorTones", u"LegendColorTones(reverseScale;toneWidth;toneHeight;toneGap;toneShape;labelFormat;borderStroke;borderColor)"},
+    {u"LegendColorTones", u"LegendColorTones(reverseScale;toneWidth;toneHeight;toneGap;toneShape;labelFormat;labelGap;scaleInset)"},
     {u"LegendTexts", u"LegendTexts(text1;text2;...;text10000)"},
     {u"LegendStyle", u"LegendStyle(font;size;style;color;alignment;orientation;textWidthMax;textHeightMax;ellipsisPosition;shadowEffect;shadowColor)"},
     {u"LegendBackground", u"LegendBackground(fillColor;fillColorVariant;borderStroke;borderColor;borderColorVariant;shadowEffect;shadowColor)"},
@@ -93,7 +93,7 @@ constexpr ArgumentRow AxisLabelBackground[] = {
     {u"axisIndex", u"int", u"    0..10000", u"all", u""},
     {u"fillColor", u"rgba", u"    0..255  ", u"white", u""},
     {u"fillColorVariant", u"int", u"   -1..128  ", u"solid", u""},
-    {u"borderStroke", u"num", u"    0..1000 ", u"1", u"Dimension:[pt]"},
+    {u"borderStroke", u"num[]", u"    0..1000 ", u"1", u""},
     {u"borderColor", u"rgba", u"    0..255  ", u"black", u""},
     {u"borderColorVariant", u"int", u"   -1..128  ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
@@ -102,15 +102,15 @@ constexpr ArgumentRow AxisLabelBackground[] = {
 
 constexpr ArgumentRow AxisLabelBackgroundOptions[] = {
     {u"axisIndex", u"int", u"0..10000", u"all", u""},
-    {u"cornerRadius", u"num[]", u"0..1000 ", u"0", u"px or % of drawingDiag"},
-    {u"padding", u"num[]", u"0..1000 ", u"2%", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num", u"0..1000 ", u"0", u"px or % of drawingDiag"},
+    {u"padding", u"num", u"0..1000 ", u"2%", u"px or % of drawingDiag"},
 };
 
 constexpr ArgumentRow AxisLabelOptions[] = {
-    {u"axisIndex", u"int", u"    0..10000", u"all", u""},
-    {u"location", u"int", u"    1..9    ", u"see desc.", u""},
-    {u"hOffset", u"num", u"-1000..1000 ", u"0", u"Dimension:[pt]"},
-    {u"vOffset", u"num", u"-1000..1000 ", u"0", u"Dimension:[pt]"},
+    {u"axisIndex", u"int", u"   0..10000", u"all", u""},
+    {u"location", u"int", u"   1..9    ", u"see desc.", u""},
+    {u"hOffset", u"num", u"-inf..+inf ", u"0", u"Dimension:[pt]"},
+    {u"vOffset", u"num", u"-inf..+inf ", u"0", u"Dimension:[pt]"},
 };
 
 constexpr ArgumentRow AxisLabelStyle[] = {
@@ -119,11 +119,11 @@ constexpr ArgumentRow AxisLabelStyle[] = {
     {u"size", u"num", u"    0..1000 ", u"9", u""},
     {u"style", u"int", u"    0..7    ", u"plain", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"alignment", u"int", u"    1..3    ", u"left", u""},
+    {u"alignment", u"int", u"    1..3    ", u"3", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
     {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
     {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u""},
+    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
@@ -138,7 +138,7 @@ constexpr ArgumentRow AxisLabelText[] = {
 
 constexpr ArgumentRow AxisLine[] = {
     {u"axisIndex", u"int", u" 0..10000", u"all", u""},
-    {u"stroke", u"num", u" 0..1000 ", u"1", u"Dimension:[pt]"},
+    {u"stroke", u"num[]", u" 0..1000 ", u"1", u""},
     {u"color", u"rgba", u" 0..255  ", u"black", u""},
     {u"colorVariant", u"int", u"-1..128  ", u"solid", u""},
 };
@@ -147,7 +147,7 @@ constexpr ArgumentRow AxisMajorTickLabelBackground[] = {
     {u"axisIndex", u"int", u"    0..10000", u"all", u""},
     {u"fillColor", u"rgba", u"    0..255  ", u"white", u""},
     {u"fillColorVariant", u"int", u"   -1..128  ", u"solid", u""},
-    {u"borderStroke", u"num", u"    0..1000 ", u"1", u"Dimension:[pt]"},
+    {u"borderStroke", u"num[]", u"    0..1000 ", u"1", u""},
     {u"borderColor", u"rgba", u"    0..255  ", u"black", u""},
     {u"borderColorVariant", u"int", u"   -1..128  ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
@@ -156,17 +156,17 @@ constexpr ArgumentRow AxisMajorTickLabelBackground[] = {
 
 constexpr ArgumentRow AxisMajorTickLabelBackgroundOptions[] = {
     {u"axisIndex", u"int", u"0..10000", u"all", u""},
-    {u"cornerRadius", u"num[]", u"0..1000 ", u"0", u"px or % of drawingDiag"},
-    {u"padding", u"num[]", u"0..1000 ", u"2%", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num", u"0..1000 ", u"0", u"px or % of drawingDiag"},
+    {u"padding", u"num", u"0..1000 ", u"2%", u"px or % of drawingDiag"},
 };
 
 constexpr ArgumentRow AxisMajorTickLabelOptions[] = {
-    {u"axisIndex", u"int", u"    0..10000", u"all", u""},
-    {u"location", u"int", u"    1..3    ", u"(autom.)", u""},
-    {u"hOffset", u"num", u"-1000..1000 ", u"0", u"Dimension:[pt]"},
-    {u"vOffset", u"num", u"-1000..1000 ", u"0", u"Dimension:[pt]"},
-    {u"labelEveryNthTickMark", u"int", u"    1..1000 ", u"1", u""},
-    {u"startAtTickMark", u"int", u"    1..1000 ", u"1", u""},
+    {u"axisIndex", u"int", u"   0..10000", u"all", u""},
+    {u"location", u"int", u"   1..3    ", u"(autom.)", u""},
+    {u"hOffset", u"num", u"-inf..+inf ", u"0", u"Dimension:[pt]"},
+    {u"vOffset", u"num", u"-inf..+inf ", u"0", u"Dimension:[pt]"},
+    {u"labelEveryNthTickMark", u"int", u"   1..1000 ", u"1", u""},
+    {u"startAtTickMark", u"int", u"   1..1000 ", u"1", u""},
 };
 
 constexpr ArgumentRow AxisMajorTickLabelStyle[] = {
@@ -175,11 +175,11 @@ constexpr ArgumentRow AxisMajorTickLabelStyle[] = {
     {u"size", u"num", u"    0..1000 ", u"9", u""},
     {u"style", u"int", u"    0..7    ", u"plain", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"alignment", u"int", u"    1..3    ", u"left", u""},
+    {u"alignment", u"int", u"    1..3    ", u"1", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
     {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
     {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u""},
+    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
@@ -195,7 +195,7 @@ constexpr ArgumentRow AxisMajorTickLabelTexts[] = {
 constexpr ArgumentRow AxisMajorTicks[] = {
     {u"axisIndex", u"int", u" 0..10000", u"all", u""},
     {u"length", u"num", u" 0..1000 ", u"5", u"Dimension:[pt]"},
-    {u"stroke", u"num", u" 0..1000 ", u"1", u"Dimension:[pt]"},
+    {u"stroke", u"num[]", u" 0..1000 ", u"1", u""},
     {u"color", u"rgba", u" 0..255  ", u"black", u""},
     {u"colorVariant", u"int", u"-1..128  ", u"solid", u""},
     {u"location", u"int", u" 1..3    ", u"out", u""},
@@ -205,7 +205,7 @@ constexpr ArgumentRow AxisMinorTickLabelBackground[] = {
     {u"axisIndex", u"int", u"    0..10000", u"all", u""},
     {u"fillColor", u"rgba", u"    0..255  ", u"white", u""},
     {u"fillColorVariant", u"int", u"   -1..128  ", u"solid", u""},
-    {u"borderStroke", u"num", u"    0..1000 ", u"1", u"Dimension:[pt]"},
+    {u"borderStroke", u"num[]", u"    0..1000 ", u"1", u""},
     {u"borderColor", u"rgba", u"    0..255  ", u"black", u""},
     {u"borderColorVariant", u"int", u"   -1..128  ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
@@ -214,18 +214,18 @@ constexpr ArgumentRow AxisMinorTickLabelBackground[] = {
 
 constexpr ArgumentRow AxisMinorTickLabelBackgroundOptions[] = {
     {u"axisIndex", u"int", u"0..10000", u"all", u""},
-    {u"cornerRadius", u"num[]", u"0..1000 ", u"0", u"px or % of drawingDiag"},
-    {u"padding", u"num[]", u"0..1000 ", u"2%", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num", u"0..1000 ", u"0", u"px or % of drawingDiag"},
+    {u"padding", u"num", u"0..1000 ", u"2%", u"px or % of drawingDiag"},
 };
 
 constexpr ArgumentRow AxisMinorTickLabelOptions[] = {
-    {u"axisIndex", u"int", u"    0..10000", u"all", u""},
-    {u"location", u"int", u"    1..3    ", u"(autom.)", u""},
-    {u"hOffset", u"num", u"-1000..1000 ", u"0", u"Dimension:[pt]"},
-    {u"vOffset", u"num", u"-1000..1000 ", u"0", u"Dimension:[pt]"},
-    {u"labelEveryNthTickMark", u"int", u"    1..1000 ", u"1", u""},
-    {u"startAtTickMark", u"int", u"    1..1000 ", u"1", u""},
-    {u"repeatLabelPattern", u"int", u"    0..1    ", u"on", u""},
+    {u"axisIndex", u"int", u"   0..10000", u"all", u""},
+    {u"location", u"int", u"   1..3    ", u"(autom.)", u""},
+    {u"hOffset", u"num", u"-inf..+inf ", u"0", u"Dimension:[pt]"},
+    {u"vOffset", u"num", u"-inf..+inf ", u"0", u"Dimension:[pt]"},
+    {u"labelEveryNthTickMark", u"int", u"   1..1000 ", u"1", u""},
+    {u"startAtTickMark", u"int", u"   1..1000 ", u"1", u""},
+    {u"repeatLabelPattern", u"int", u"   0..1    ", u"on", u""},
 };
 
 constexpr ArgumentRow AxisMinorTickLabelStyle[] = {
@@ -234,28 +234,28 @@ constexpr ArgumentRow AxisMinorTickLabelStyle[] = {
     {u"size", u"num", u"    0..1000 ", u"9", u""},
     {u"style", u"int", u"    0..7    ", u"plain", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"alignment", u"int", u"    1..3    ", u"left", u""},
+    {u"alignment", u"int", u"    1..3    ", u"1", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
     {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
     {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u""},
+    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow AxisMinorTickLabelTexts[] = {
     {u"axisIndex", u"int", u"0..10000", u"all", u""},
-    {u"text1", u"styt", u"0..1000 ", u"\"\"", u"max. 1000 chars."},
-    {u"text2", u"styt", u"0..1000 ", u"\"\"", u"max. 1000 chars."},
-    {u"...", u"styt", u"0..1000 ", u"\"\"", u"max. 1000 chars."},
-    {u"text10000", u"styt", u"0..1000 ", u"\"\"", u"max. 1000 chars."},
+    {u"text1", u"styt", u"0..1000 ", u"\"|u|\"", u"max. 1000 chars."},
+    {u"text2", u"styt", u"0..1000 ", u"\"|u|\"", u"max. 1000 chars."},
+    {u"...", u"styt", u"0..1000 ", u"\"|u|\"", u"max. 1000 chars."},
+    {u"text10000", u"styt", u"0..1000 ", u"\"|u|\"", u"max. 1000 chars."},
 };
 
 constexpr ArgumentRow AxisMinorTicks[] = {
     {u"axisIndex", u"int", u" 0..10000", u"all", u""},
     {u"length", u"num", u" 0..1000 ", u"3", u"Dimension:[pt]"},
-    {u"stroke", u"num", u" 0..1000 ", u"1", u"Dimension:[pt]"},
-    {u"color", u"rgba", u" 0..255  ", u"black", u""},
+    {u"stroke", u"num[]", u" 0..1000 ", u"1", u""},
+    {u"color", u"rgba", u" 0..255  ", u"lightGray", u""},
     {u"colorVariant", u"int", u"-1..128  ", u"solid", u""},
     {u"location", u"int", u" 1..3    ", u"out", u""},
 };
@@ -271,7 +271,7 @@ constexpr ArgumentRow Scaling[] = {
     {u"type", u"int", u"     1..3    ", u"linear", u""},
     {u"minValue", u"num", u"  -inf..+inf ", u"(autom.)", u""},
     {u"maxValue", u"num", u"  -inf..+inf ", u"(autom.)", u""},
-    {u"numOfMajorIntervals", u"int", u"   -18..1000 ", u"4", u""},
+    {u"numOfMajorIntervals", u"int", u"   -18..1000 ", u"8", u""},
     {u"numOfMinorIntervals", u"int", u"   -18..1000 ", u"1", u""},
     {u"logBaseValue", u"num", u"1.0001..1e6  ", u"10", u""},
     {u"useEquidistantLogScaling", u"int", u"     0..1    ", u"off", u""},
@@ -287,10 +287,10 @@ constexpr ArgumentRow ScalingOptions[] = {
 // Backgrounds
 
 constexpr ArgumentRow ChartBackground[] = {
-    {u"planeIndex", u"int", u"    0..3   ", u"all", u""},
+    {u"planeIndex", u"int", u"    0..3   ", u"(required)", u""},
     {u"fillColor", u"rgba", u"    0..255 ", u"white", u""},
     {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"borderStroke", u"num", u"    0..1000", u"1", u"Dimension:[pt]"},
+    {u"borderStroke", u"num[]", u"    0..1000", u"1", u""},
     {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
@@ -298,15 +298,15 @@ constexpr ArgumentRow ChartBackground[] = {
 };
 
 constexpr ArgumentRow ChartBackgroundOptions[] = {
-    {u"cornerRadius", u"num[]", u"0..1000", u"0", u"px or % of drawingDiag"},
-    {u"padding", u"num[]", u"0..1000", u"2%", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num", u"0..1000", u"0", u"px or % of drawingDiag"},
+    {u"padding", u"num", u"0..1000", u"2%", u"px or % of drawingDiag"},
 };
 
 constexpr ArgumentRow ChartBackgroundPict[] = {
-    {u"planeIndex", u"int", u"    0..3   ", u"all", u""},
+    {u"planeIndex", u"int", u"    0..3   ", u"(required)", u""},
     {u"sourceType", u"int", u"    1..4   ", u"clipboard", u""},
     {u"sourceData", u"str", u"           ", u"\"\"", u""},
-    {u"borderStroke", u"num", u"    0..1000", u"0", u"Dimension:[pt]"},
+    {u"borderStroke", u"num[]", u"    0..1000", u"0", u""},
     {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
@@ -316,7 +316,7 @@ constexpr ArgumentRow ChartBackgroundPict[] = {
 constexpr ArgumentRow Background[] = {
     {u"fillColor", u"rgba", u"    0..255 ", u"white", u""},
     {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"borderStroke", u"num", u"    0..1000", u"1", u"Dimension:[pt]"},
+    {u"borderStroke", u"num[]", u"    0..1000", u"1", u""},
     {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
@@ -324,14 +324,14 @@ constexpr ArgumentRow Background[] = {
 };
 
 constexpr ArgumentRow BackgroundOptions[] = {
-    {u"cornerRadius", u"num[]", u"0..1000", u"0", u"px or % of drawingDiag"},
-    {u"padding", u"num[]", u"0..1000", u"2%", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num", u"0..1000", u"0", u"px or % of drawingDiag"},
+    {u"padding", u"num", u"0..1000", u"2%", u"px or % of drawingDiag"},
 };
 
 constexpr ArgumentRow BackgroundPict[] = {
     {u"sourceType", u"int", u"    1..4   ", u"clipboard", u""},
     {u"sourceData", u"str", u"           ", u"\"\"", u""},
-    {u"borderStroke", u"num", u"    0..1000", u"0", u"Dimension:[pt]"},
+    {u"borderStroke", u"num[]", u"    0..1000", u"0", u""},
     {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
@@ -341,14 +341,14 @@ constexpr ArgumentRow BackgroundPict[] = {
 // Grids
 
 constexpr ArgumentRow GridFrame[] = {
-    {u"planeIndex", u"int", u" 0..3   ", u"all", u""},
-    {u"stroke", u"num", u" 0..1000", u"1", u"Dimension:[pt]"},
-    {u"color", u"rgba", u" 0..255 ", u"black", u""},
+    {u"planeIndex", u"int", u" 0..3   ", u"(required)", u""},
+    {u"stroke", u"num[]", u" 0..1000", u"1", u""},
+    {u"color", u"rgba", u" 0..255 ", u"gray", u""},
     {u"colorVariant", u"int", u"-1..128 ", u"solid", u""},
 };
 
 constexpr ArgumentRow GridLocation[] = {
-    {u"planeIndex", u"int", u"0..3", u"all", u""},
+    {u"planeIndex", u"int", u"0..3", u"(required)", u""},
     {u"gridLocation", u"int", u"0..2", u"back", u""},
 };
 
@@ -362,21 +362,21 @@ constexpr ArgumentRow MajorGridLineColors[] = {
 };
 
 constexpr ArgumentRow MajorGridLinePatterns[] = {
-    {u"directionAxis", u"int", u" 0..3  ", u"all", u""},
-    {u"distributionAxis", u"int", u" 0..3  ", u"all", u""},
-    {u"colorVariant1", u"int", u"-1..128", u"solid", u""},
-    {u"colorVariant2", u"int", u"-1..128", u"solid", u""},
-    {u"...", u"int", u"-1..128", u"solid", u""},
-    {u"colorVariant1000", u"int", u"-1..128", u"solid", u""},
+    {u"directionAxis", u"int", u"0..3  ", u"all", u""},
+    {u"distributionAxis", u"int", u"0..3  ", u"all", u""},
+    {u"colorVariant1", u"int", u"0..128", u"black", u""},
+    {u"colorVariant2", u"int", u"0..128", u"black", u""},
+    {u"...", u"int", u"0..128", u"black", u""},
+    {u"colorVariant1000", u"int", u"0..128", u"black", u""},
 };
 
 constexpr ArgumentRow MajorGridLineWidths[] = {
     {u"directionAxis", u"int", u"0..3   ", u"all", u""},
     {u"distributionAxis", u"int", u"0..3   ", u"all", u""},
-    {u"stroke1", u"num", u"0..1000", u"1", u"Dimension:[pt]"},
-    {u"stroke2", u"num", u"0..1000", u"1", u"Dimension:[pt]"},
-    {u"...", u"num", u"0..1000", u"1", u"Dimension:[pt]"},
-    {u"stroke1000", u"num", u"0..1000", u"1", u"Dimension:[pt]"},
+    {u"stroke1", u"num[]", u"0..1000", u"1", u""},
+    {u"stroke2", u"num[]", u"0..1000", u"1", u""},
+    {u"...", u"num[]", u"0..1000", u"1", u""},
+    {u"stroke1000", u"num[]", u"0..1000", u"1", u""},
 };
 
 constexpr ArgumentRow MajorGridStripeColors[] = {
@@ -389,39 +389,39 @@ constexpr ArgumentRow MajorGridStripeColors[] = {
 };
 
 constexpr ArgumentRow MajorGridStripePatterns[] = {
-    {u"directionAxis", u"int", u" 0..3  ", u"all", u""},
-    {u"distributionAxis", u"int", u" 0..3  ", u"all", u""},
-    {u"colorVariant1", u"int", u"-1..128", u"solid", u""},
-    {u"colorVariant2", u"int", u"-1..128", u"solid", u""},
-    {u"...", u"int", u"-1..128", u"solid", u""},
-    {u"colorVariant1000", u"int", u"-1..128", u"solid", u""},
+    {u"directionAxis", u"int", u"0..3  ", u"all", u""},
+    {u"distributionAxis", u"int", u"0..3  ", u"all", u""},
+    {u"colorVariant1", u"int", u"0..128", u"black", u""},
+    {u"colorVariant2", u"int", u"0..128", u"black", u""},
+    {u"...", u"int", u"0..128", u"black", u""},
+    {u"colorVariant1000", u"int", u"0..128", u"black", u""},
 };
 
 constexpr ArgumentRow MinorGridLineColors[] = {
     {u"directionAxis", u"int", u"0..3  ", u"all", u""},
     {u"distributionAxis", u"int", u"0..3  ", u"all", u""},
-    {u"color1", u"rgba", u"0..255", u"gray", u""},
-    {u"color2", u"rgba", u"0..255", u"gray", u""},
-    {u"...", u"rgba", u"0..255", u"gray", u""},
-    {u"color1000", u"rgba", u"0..255", u"gray", u""},
+    {u"color1", u"rgba", u"0..255", u"lightGray", u""},
+    {u"color2", u"rgba", u"0..255", u"lightGray", u""},
+    {u"...", u"rgba", u"0..255", u"lightGray", u""},
+    {u"color1000", u"rgba", u"0..255", u"lightGray", u""},
 };
 
 constexpr ArgumentRow MinorGridLinePatterns[] = {
-    {u"directionAxis", u"int", u" 0..3  ", u"all", u""},
-    {u"distributionAxis", u"int", u" 0..3  ", u"all", u""},
-    {u"colorVariant1", u"int", u"-1..128", u"solid", u""},
-    {u"colorVariant2", u"int", u"-1..128", u"solid", u""},
-    {u"...", u"int", u"-1..128", u"solid", u""},
-    {u"colorVariant1000", u"int", u"-1..128", u"solid", u""},
+    {u"directionAxis", u"int", u"0..3  ", u"all", u""},
+    {u"distributionAxis", u"int", u"0..3  ", u"all", u""},
+    {u"colorVariant1", u"int", u"0..128", u"black", u""},
+    {u"colorVariant2", u"int", u"0..128", u"black", u""},
+    {u"...", u"int", u"0..128", u"black", u""},
+    {u"colorVariant1000", u"int", u"0..128", u"black", u""},
 };
 
 constexpr ArgumentRow MinorGridLineWidths[] = {
     {u"directionAxis", u"int", u"0..3   ", u"all", u""},
     {u"distributionAxis", u"int", u"0..3   ", u"all", u""},
-    {u"stroke1", u"num", u"0..1000", u"1", u"Dimension:[pt]"},
-    {u"stroke2", u"num", u"0..1000", u"1", u"Dimension:[pt]"},
-    {u"...", u"num", u"0..1000", u"1", u"Dimension:[pt]"},
-    {u"stroke1000", u"num", u"0..1000", u"1", u"Dimension:[pt]"},
+    {u"stroke1", u"num[]", u"0..1000", u"1", u""},
+    {u"stroke2", u"num[]", u"0..1000", u"1", u""},
+    {u"...", u"num[]", u"0..1000", u"1", u""},
+    {u"stroke1000", u"num[]", u"0..1000", u"1", u""},
 };
 
 constexpr ArgumentRow MinorGridStripeColors[] = {
@@ -434,12 +434,12 @@ constexpr ArgumentRow MinorGridStripeColors[] = {
 };
 
 constexpr ArgumentRow MinorGridStripePatterns[] = {
-    {u"directionAxis", u"int", u" 0..3  ", u"all", u""},
-    {u"distributionAxis", u"int", u" 0..3  ", u"all", u""},
-    {u"colorVariant1", u"int", u"-1..128", u"solid", u""},
-    {u"colorVariant2", u"int", u"-1..128", u"solid", u""},
-    {u"...", u"int", u"-1..128", u"solid", u""},
-    {u"colorVariant1000", u"int", u"-1..128", u"solid", u""},
+    {u"directionAxis", u"int", u"0..3  ", u"all", u""},
+    {u"distributionAxis", u"int", u"0..3  ", u"all", u""},
+    {u"colorVariant1", u"int", u"0..128", u"black", u""},
+    {u"colorVariant2", u"int", u"0..128", u"black", u""},
+    {u"...", u"int", u"0..128", u"black", u""},
+    {u"colorVariant1000", u"int", u"0..128", u"black", u""},
 };
 
 // Legend
@@ -447,7 +447,7 @@ constexpr ArgumentRow MinorGridStripePatterns[] = {
 constexpr ArgumentRow LegendBackground[] = {
     {u"fillColor", u"rgba", u"    0..255 ", u"white", u""},
     {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"borderStroke", u"num", u"    0..1000", u"1", u"Dimension:[pt]"},
+    {u"borderStroke", u"num[]", u"    0..1000", u"1", u""},
     {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
@@ -455,24 +455,24 @@ constexpr ArgumentRow LegendBackground[] = {
 };
 
 constexpr ArgumentRow LegendBackgroundOptions[] = {
-    {u"cornerRadius", u"num[]", u"0..1000", u"0", u"px or % of drawingDiag"},
-    {u"padding", u"num[]", u"0..1000", u"2%", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num", u"0..1000", u"0", u"px or % of drawingDiag"},
+    {u"padding", u"num", u"0..1000", u"2%", u"px or % of drawingDiag"},
 };
 
 constexpr ArgumentRow LegendOptions[] = {
-    {u"location", u"int", u"    0..9   ", u"centerRight", u""},
-    {u"placeInside", u"int", u"    0..1   ", u"off", u""},
-    {u"hOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
-    {u"vOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
-    {u"distribution", u"int[]", u"   -1..1000", u"see desc.", u""},
-    {u"markerType", u"int", u"    0..7   ", u"automatic", u""},
-    {u"markerWidth", u"num", u"    0..1000", u"12", u"Dimension:[pt]"},
-    {u"markerHeight", u"num", u"    0..1000", u"12", u"Dimension:[pt]"},
-    {u"markerGap", u"num", u"    0..1000", u"6", u"Dimension:[pt]"},
-    {u"rowGap", u"num", u"    0..1000", u"2", u"Dimension:[pt]"},
-    {u"columnGap", u"num", u"    0..1000", u"10", u"Dimension:[pt]"},
-    {u"textLocation", u"int", u"    1..9   ", u"centerRight", u""},
-    {u"markerShape", u"int", u"    1..3   ", u"1", u"rect,oval,rdRect"},
+    {u"location", u"int", u"   0..9   ", u"centerRight", u""},
+    {u"placeInside", u"int", u"   0..1   ", u"off", u""},
+    {u"hOffset", u"num", u"-inf..+inf", u"0", u"Dimension:[pt]"},
+    {u"vOffset", u"num", u"-inf..+inf", u"0", u"Dimension:[pt]"},
+    {u"distribution", u"int[]", u"  -1..1000", u"see desc.", u""},
+    {u"markerType", u"int", u"  -1..7   ", u"automatic", u""},
+    {u"markerWidth", u"num", u"   0..100 ", u"12", u"Dimension:[pt]"},
+    {u"markerHeight", u"num", u"   0..100 ", u"12", u"Dimension:[pt]"},
+    {u"markerGap", u"num", u"   0..100 ", u"10", u"Dimension:[pt]"},
+    {u"rowGap", u"num", u"   0..100 ", u"2", u"Dimension:[pt]"},
+    {u"columnGap", u"num", u"   0..100 ", u"10", u"Dimension:[pt]"},
+    {u"textLocation", u"int", u"   1..9   ", u"centerRight", u""},
+    {u"markerShape", u"int", u"   1..3   ", u"1", u"rect,oval,rdRect"},
 };
 
 constexpr ArgumentRow LegendStyle[] = {
@@ -480,11 +480,11 @@ constexpr ArgumentRow LegendStyle[] = {
     {u"size", u"num", u"    0..1000 ", u"9", u""},
     {u"style", u"int", u"    0..7    ", u"plain", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"alignment", u"int", u"    1..3    ", u"left", u""},
+    {u"alignment", u"int", u"    1..4    ", u"1", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
     {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
     {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u""},
+    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
@@ -499,64 +499,64 @@ constexpr ArgumentRow LegendTexts[] = {
 constexpr ArgumentRow LegendTitle[] = {
     {u"title", u"styt", u"    0..1000 ", u"", u"max. 1000 chars."},
     {u"font", u"str", u"    0..255  ", u"ApplFont", u""},
-    {u"size", u"num", u"    0..1000 ", u"9", u""},
+    {u"size", u"num", u"    0..1000 ", u"12", u""},
     {u"style", u"int", u"    0..7    ", u"plain", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"alignment", u"int", u"    1..3    ", u"left", u""},
+    {u"alignment", u"int", u"    1..4    ", u"left", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"gap", u"num", u"    0..1000 ", u"4", u"Dimension:[pt]"},
+    {u"gap", u"num", u"    0..10000", u"10", u"Dimension:[pt]"},
     {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
     {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u""},
+    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow LegendColorScale[] = {
-    {u"scaleValues", u"num[]", u" -inf..+inf", u"(autom.)", u""},
-    {u"doReverseScale", u"int", u"    0..1   ", u"off", u""},
-    {u"scaleInset", u"num", u"    0..1000", u"0", u"Dimension:[pt]"},
-    {u"tickLength", u"num", u"    0..1000", u"5", u"Dimension:[pt]"},
-    {u"tickOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
-    {u"tickStroke", u"num", u"    0..1000", u"1", u"Dimension:[pt]"},
-    {u"tickColor", u"rgba", u"    0..255 ", u"black", u""},
-    {u"mirrorTicks", u"int", u"    0..1   ", u"off", u""},
-    {u"numOfSubTicks", u"int", u"    0..1000", u"0", u""},
-    {u"subTickLength", u"num", u"    0..1000", u"3", u"Dimension:[pt]"},
-    {u"labelFormat", u"str", u"    0..255 ", u"\"|u|\"", u""},
-    {u"borderStroke", u"num", u"    0..1000", u"1", u"Dimension:[pt]"},
-    {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
+    {u"scaleValues", u"num[]", u"-inf..+inf", u"(autom.)", u""},
+    {u"doReverseScale", u"int", u"   0..1   ", u"off", u""},
+    {u"scaleInset", u"num", u"   0..1000", u"0", u"Dimension:[pt]"},
+    {u"tickLength", u"num", u"   0..1000", u"5", u"Dimension:[pt]"},
+    {u"tickOffset", u"num", u"-inf..+inf", u"0", u"Dimension:[pt]"},
+    {u"tickStroke", u"num[]", u"   0..1000", u"1", u""},
+    {u"tickColor", u"rgba", u"   0..255 ", u"#aaaf", u""},
+    {u"mirrorTicks", u"int", u"   0..1   ", u"off", u""},
+    {u"numOfSubTicks", u"int", u"   0..100 ", u"4", u""},
+    {u"subTickLength", u"num", u"   0..1000", u"3", u"Dimension:[pt]"},
+    {u"labelFormat", u"styt", u"   0..100 ", u"\"|u|\"", u""},
+    {u"borderStroke", u"num[]", u"   0..1000", u"1", u""},
+    {u"borderColor", u"rgba", u"   0..255 ", u"#888", u""},
 };
 
 constexpr ArgumentRow LegendColorTones[] = {
     {u"doReverseScale", u"int", u"0..1   ", u"off", u""},
-    {u"toneWidth", u"num", u"0..1000", u"12", u"Dimension:[pt]"},
-    {u"toneHeight", u"num", u"0..1000", u"12", u"Dimension:[pt]"},
-    {u"toneGap", u"num", u"0..1   ", u"0", u"Rel to color tone size"},
-    {u"toneShape", u"int", u"1..3   ", u"1", u"rect,oval,rdRect"},
-    {u"labelFormat", u"str", u"0..255 ", u"\"|u|\"", u""},
-    {u"borderStroke", u"num", u"0..1000", u"1", u"Dimension:[pt]"},
-    {u"borderColor", u"rgba", u"0..255 ", u"black", u""},
+    {u"toneWidth", u"num", u"0..100 ", u"12", u"Dimension:[pt]"},
+    {u"toneHeight", u"num", u"0..100 ", u"12", u"Dimension:[pt]"},
+    {u"toneGap", u"num", u"0..10  ", u"0.15", u"Rel to color tone size"},
+    {u"toneShape", u"int", u"1..3   ", u"1", u""},
+    {u"labelFormat", u"styt", u"0..100 ", u"\"|u|-|u|\"", u""},
+    {u"labelGap", u"num", u"0..100 ", u"2", u"Dimension:[pt]"},
+    {u"scaleInset", u"num", u"0..1000", u"0", u"Dimension:[pt]"},
 };
 
 // Styles
 
 constexpr ArgumentRow ArrowStyle[] = {
     {u"seriesIndex", u"int", u" 0..10000", u"all", u""},
-    {u"stroke", u"num", u" 0..1000 ", u"1", u"Dimension:[pt]"},
+    {u"stroke", u"num[]", u" 0..1000 ", u"1", u""},
     {u"color", u"rgba", u" 0..255  ", u"black", u""},
     {u"colorVariant", u"int", u"-1..128  ", u"solid", u""},
     {u"headLocation", u"int", u" 0..3    ", u"end", u""},
-    {u"headType", u"int", u"-8..-1   ", u"arrowheadFilledIndent", u""},
     {u"headLength", u"num", u" 0..1000 ", u"10", u"[px] or in % of arrow Len"},
-    {u"headWidth", u"num", u" 0..1000 ", u"6", u"Dimension:[pt]"},
-    {u"headInset", u"num", u" 0..1000 ", u"2", u"Dimension:[pt]"},
+    {u"headWidth", u"num", u" 0..1000 ", u"6", u""},
+    {u"headInset", u"num", u" 0..1000 ", u"2", u""},
+    {u"headType", u"int", u"-8..-1   ", u"arrowheadFilledIndent", u"v5.0.7 or higher req."},
 };
 
 constexpr ArgumentRow BarStyle[] = {
     {u"seriesIndex", u"int", u"0..10000", u"all", u""},
-    {u"startCapData", u"num[]", u"0..1000 ", u"0", u"in % of bar width"},
-    {u"endCapData", u"num[]", u"0..1000 ", u"0", u"in % of bar width"},
+    {u"startCapData", u"num", u"0..1000 ", u"0", u""},
+    {u"endCapData", u"num", u"0..1000 ", u"0", u""},
 };
 
 constexpr ArgumentRow BorderColorScheme[] = {
@@ -567,8 +567,8 @@ constexpr ArgumentRow BorderColorScheme[] = {
 
 constexpr ArgumentRow BorderStyle[] = {
     {u"seriesIndex", u"int", u" 0..10000", u"all", u""},
-    {u"shape", u"num[]", u" 0..5    ", u"poly", u""},
-    {u"stroke", u"num", u" 0..1000 ", u"1", u"Dimension:[pt]"},
+    {u"shape", u"int", u" 0..5    ", u"poly", u""},
+    {u"stroke", u"num[]", u" 0..1000 ", u"1", u""},
     {u"color", u"rgba", u" 0..255  ", u"black", u""},
     {u"colorVariant", u"int", u"-1..128  ", u"solid", u""},
 };
@@ -578,7 +578,7 @@ constexpr ArgumentRow FillColorScale[] = {
     {u"colorScaleID", u"int", u"   1..25   ", u"1", u""},
     {u"colorVariant", u"int", u"  -1..128  ", u"solid", u""},
     {u"opacity", u"num", u"   0..1    ", u"1", u""},
-    {u"numOfColorTones", u"int", u"   0..1000 ", u"0", u"0...automatic"},
+    {u"numOfColorTones", u"int", u"   0..256  ", u"0", u"0...automatic"},
     {u"referenceValueMin", u"num", u"-inf..+inf ", u"(autom.)", u""},
     {u"referenceValueMax", u"num", u"-inf..+inf ", u"(autom.)", u""},
     {u"referenceValueMid", u"num", u"-inf..+inf ", u"(autom.)", u""},
@@ -606,7 +606,7 @@ constexpr ArgumentRow LabelBackground[] = {
     {u"seriesIndex", u"int", u"   -1..10000", u"all", u""},
     {u"fillColor", u"rgba", u"    0..255  ", u"white", u""},
     {u"fillColorVariant", u"int", u"   -1..128  ", u"solid", u""},
-    {u"borderStroke", u"num", u"    0..1000 ", u"1", u"Dimension:[pt]"},
+    {u"borderStroke", u"num[]", u"    0..1000 ", u"1", u""},
     {u"borderColor", u"rgba", u"    0..255  ", u"black", u""},
     {u"borderColorVariant", u"int", u"   -1..128  ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
@@ -615,17 +615,17 @@ constexpr ArgumentRow LabelBackground[] = {
 
 constexpr ArgumentRow LabelBackgroundOptions[] = {
     {u"seriesIndex", u"int", u"-1..10000", u"all", u""},
-    {u"cornerRadius", u"num[]", u" 0..1000 ", u"0", u"px or % of drawingDiag"},
-    {u"padding", u"num[]", u" 0..1000 ", u"2%", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num", u" 0..1000 ", u"0", u"px or % of drawingDiag"},
+    {u"padding", u"num", u" 0..1000 ", u"2%", u"px or % of drawingDiag"},
 };
 
 constexpr ArgumentRow LabelOptions[] = {
-    {u"seriesIndex", u"int", u"   -1..10000", u"all", u""},
-    {u"location", u"int", u"    1..9    ", u"see desc.", u""},
-    {u"hOffset", u"num", u"-1000..1000 ", u"0", u"Dimension:[pt]"},
-    {u"vOffset", u"num", u"-1000..1000 ", u"0", u"Dimension:[pt]"},
-    {u"lowerLimit", u"num", u" -inf..+inf ", u"-inf", u""},
-    {u"upperLimit", u"num", u" -inf..+inf ", u"+inf", u""},
+    {u"seriesIndex", u"int", u"  -1..10000", u"all", u""},
+    {u"location", u"int", u"   1..9    ", u"see desc.", u""},
+    {u"hOffset", u"num", u"-inf..+inf ", u"0", u"Dimension:[pt]"},
+    {u"vOffset", u"num", u"-inf..+inf ", u"0", u"Dimension:[pt]"},
+    {u"lowerLimit", u"num", u"-inf..+inf ", u"-9e99", u""},
+    {u"upperLimit", u"num", u"-inf..+inf ", u"+9e99", u""},
 };
 
 constexpr ArgumentRow LabelStyle[] = {
@@ -634,11 +634,11 @@ constexpr ArgumentRow LabelStyle[] = {
     {u"size", u"num", u"    0..1000 ", u"9", u""},
     {u"style", u"int", u"    0..7    ", u"plain", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"alignment", u"int", u"    1..3    ", u"left", u""},
+    {u"alignment", u"int", u"    1..3    ", u"1", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
     {u"textWidthMax", u"num[]", u"   -2..10000", u"-1", u"-1...No limit"},
     {u"textHeightMax", u"num[]", u"   -2..10000", u"-1", u""},
-    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u""},
+    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
@@ -659,8 +659,8 @@ constexpr ArgumentRow LineColorScheme[] = {
 
 constexpr ArgumentRow LineStyle[] = {
     {u"seriesIndex", u"int", u" 0..10000", u"all", u""},
-    {u"shape", u"num[]", u" 0..5    ", u"poly", u""},
-    {u"stroke", u"num", u" 0..1000 ", u"1", u"Dimension:[pt]"},
+    {u"shape", u"int", u" 0..5    ", u"poly", u""},
+    {u"stroke", u"num[]", u" 0..1000 ", u"1", u""},
     {u"color", u"rgba", u" 0..255  ", u"see desc.", u""},
     {u"colorVariant", u"int", u"-1..128  ", u"solid", u""},
 };
@@ -669,7 +669,7 @@ constexpr ArgumentRow PictureStyle[] = {
     {u"seriesIndex", u"int", u"0..10000", u"all", u""},
     {u"sourceType", u"int", u"1..4    ", u"clipboard", u""},
     {u"sourceData", u"str", u"  ", u"\"\"", u""},
-    {u"stackAndScaleAt", u"num", u"0..inf", u"0", u"0...no scaling"},
+    {u"stackAndScaleAt", u"num", u"0..inf", u"0", u"Requires v4.0.6+"},
 };
 
 constexpr ArgumentRow ShadowStyle[] = {
@@ -686,9 +686,9 @@ constexpr ArgumentRow SymbolColorScheme[] = {
 
 constexpr ArgumentRow SymbolStyle[] = {
     {u"seriesIndex", u"int", u" 0..10000", u"all", u""},
-    {u"type", u"int", u" 0..126  ", u"see desc.", u""},
-    {u"size", u"num", u" 0..1000 ", u"9", u"Dimension:[pt]"},
-    {u"stroke", u"num", u" 0..1000 ", u"1", u"Dimension:[pt]"},
+    {u"type", u"int", u" 1..12   ", u"(autom.)", u""},
+    {u"size", u"num", u" 0..1000 ", u"9", u""},
+    {u"stroke", u"num[]", u" 0..1000 ", u"1", u""},
     {u"color", u"rgba", u" 0..255  ", u"see desc.", u""},
     {u"colorVariant", u"int", u"-1..128  ", u"solid", u""},
     {u"backgroundColor", u"rgba", u" 0..255  ", u"none", u""},
@@ -700,7 +700,7 @@ constexpr ArgumentRow SymbolStyle[] = {
 constexpr ArgumentRow TitleBackground[] = {
     {u"fillColor", u"rgba", u"    0..255 ", u"white", u""},
     {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"borderStroke", u"num", u"    0..1000", u"1", u"Dimension:[pt]"},
+    {u"borderStroke", u"num[]", u"    0..1000", u"1", u""},
     {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
@@ -708,17 +708,17 @@ constexpr ArgumentRow TitleBackground[] = {
 };
 
 constexpr ArgumentRow TitleBackgroundOptions[] = {
-    {u"cornerRadius", u"num[]", u"0..1000", u"0", u"px or % of drawingDiag"},
-    {u"padding", u"num[]", u"0..1000", u"2%", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num", u"0..1000", u"0", u"px or % of drawingDiag"},
+    {u"padding", u"num", u"0..1000", u"2%", u"px or % of drawingDiag"},
 };
 
 constexpr ArgumentRow TitleOptions[] = {
-    {u"location", u"int", u"    0..9   ", u"topCenter", u""},
-    {u"placeInside", u"int", u"    0..1   ", u"off", u""},
-    {u"hOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
-    {u"vOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
-    {u"vSubTitleOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
-    {u"titleAlignment", u"int", u"    1..3   ", u"center", u""},
+    {u"location", u"int", u"   0..9   ", u"topCenter", u""},
+    {u"placeInside", u"int", u"   0..1   ", u"off", u""},
+    {u"hOffset", u"num", u"-inf..+inf", u"0", u"Dimension:[pt]"},
+    {u"vOffset", u"num", u"-inf..+inf", u"0", u"Dimension:[pt]"},
+    {u"vSubTitleOffset", u"num", u"-inf..+inf", u"0", u"Dimension:[pt]"},
+    {u"titleAlignment", u"int", u"   1..3   ", u"center", u""},
 };
 
 constexpr ArgumentRow TitleStyle[] = {
@@ -726,25 +726,25 @@ constexpr ArgumentRow TitleStyle[] = {
     {u"size", u"num", u"    0..1000 ", u"12", u""},
     {u"style", u"int", u"    0..7    ", u"bold", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"alignment", u"int", u"    1..3    ", u"center", u""},
+    {u"alignment", u"int", u"    1..4    ", u"center", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
     {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
     {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u""},
+    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow TitleSubStyle[] = {
     {u"font", u"str", u"    0..255  ", u"ApplFont", u""},
-    {u"size", u"num", u"    0..1000 ", u"10", u""},
+    {u"size", u"num", u"    0..1000 ", u"9", u""},
     {u"style", u"int", u"    0..7    ", u"plain", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"alignment", u"int", u"    1..3    ", u"center", u""},
+    {u"alignment", u"int", u"    1..4    ", u"center", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
     {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
     {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u""},
+    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };

@@ -91,9 +91,9 @@ constexpr FunctionHeader headers[] = {
 
 constexpr ArgumentRow ChordDiagram[] = {
     {u"appearanceConst", u"int", u"0..127 ", u"default", u""},
-    {u"nodeWidth", u"num", u"0..1000", u"(autom.)", u"Abs|rel % of plot area"},
+    {u"nodeWidth", u"num", u"0..1000", u"5%", u"Abs|rel % of plot area"},
     {u"nodePadding", u"num", u"0..1000", u"(autom.)", u"Abs|rel % of plot area"},
-    {u"linkPadding", u"num", u"0..1000", u"0", u"Abs|rel % of plot area"},
+    {u"linkPadding", u"num", u"0..1000", u"0%", u"Abs|rel % of plot area"},
 };
 
 constexpr ArgumentRow ChordDiagramData[] = {
@@ -110,73 +110,73 @@ constexpr ArgumentRow ChordDiagramLinkColorScheme[] = {
 };
 
 constexpr ArgumentRow ChordDiagramLinkStyle[] = {
-    {u"sourceNodeID", u"str", u" 0..255", u"\"\"", u""},
-    {u"targetNodeID", u"str", u" 0..255", u"\"\"", u""},
-    {u"color", u"rgba", u" 0..255", u"(autom.)", u""},
-    {u"colorVariant", u"int", u"-1..128", u"solid", u""},
+    {u"sourceNodeID", u"str", u" 0..100", u"\"\"", u""},
+    {u"targetNodeID", u"str", u" 0..100", u"\"\"", u""},
+    {u"color", u"rgba", u"-1..255", u"(autom.)", u""},
+    {u"colorVariant", u"int", u"-1..128", u"(autom.)", u""},
 };
 
 constexpr ArgumentRow ChordDiagramLinkLabel[] = {
-    {u"sourceNodeID", u"str", u"    0..255  ", u"\"\"", u""},
-    {u"targetNodeID", u"str", u"    0..255  ", u"\"\"", u""},
-    {u"position", u"num", u" -inf..+inf ", u"0", u""},
+    {u"sourceNodeID", u"str", u"    0..100  ", u"\"\"", u""},
+    {u"targetNodeID", u"str", u"    0..100  ", u"\"\"", u""},
+    {u"position", u"num", u"  -10..10   ", u"0", u""},
     {u"text", u"styt", u"    0..1000 ", u"\"\"", u"max. 1000 chars."},
     {u"font", u"str", u"    0..255  ", u"ApplFont", u""},
     {u"size", u"num", u"    0..1000 ", u"9", u""},
     {u"style", u"int", u"    0..7    ", u"0", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"alignment", u"int", u"    1..3    ", u"left", u""},
+    {u"alignment", u"int", u"    1..3    ", u"center", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
+    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u""},
+    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow ChordDiagramNodeColorScheme[] = {
-    {u"colorScheme", u"int[]", u" 0..255 ", u"0", u""},
+    {u"colorScheme", u"int", u" 0..20  ", u"0", u""},
     {u"colorVariant", u"int", u"-1..128 ", u"solid", u""},
-    {u"opacity", u"num", u" 0..1   ", u"1", u""},
-    {u"borderStroke", u"num", u" 0..1000", u"1", u"Dimension:[pt]"},
+    {u"opacity", u"num", u" 0..1   ", u"1.0", u""},
+    {u"borderStroke", u"num[]", u" 0..1000", u"1", u""},
     {u"borderColor", u"rgba", u" 0..255 ", u"black", u""},
     {u"borderColorVariant", u"int", u"-1..128 ", u"solid", u""},
 };
 
 constexpr ArgumentRow ChordDiagramNodeStyle[] = {
-    {u"nodeID", u"str", u" 0..255 ", u"all", u""},
-    {u"fillColor", u"rgba", u" 0..255 ", u"(autom.)", u""},
+    {u"nodeID", u"str", u" 0..100 ", u"\"\"", u""},
+    {u"fillColor", u"rgba", u"-1..255 ", u"(autom.)", u""},
     {u"fillColorVariant", u"int", u"-1..128 ", u"solid", u""},
-    {u"borderStroke", u"num", u" 0..1000", u"1", u"Dimension:[pt]"},
+    {u"borderStroke", u"num[]", u" 0..1000", u"1", u""},
     {u"borderColor", u"rgba", u" 0..255 ", u"black", u""},
     {u"borderColorVariant", u"int", u"-1..128 ", u"solid", u""},
 };
 
 constexpr ArgumentRow ChordDiagramNodeLabel[] = {
-    {u"nodeID", u"str", u"    0..255  ", u"all", u""},
-    {u"position", u"num", u" -inf..+inf ", u"auto", u""},
+    {u"nodeID", u"str", u"    0..100  ", u"\"\"", u""},
+    {u"position", u"num", u"  -10..10   ", u"auto", u""},
     {u"text", u"styt", u"    0..1000 ", u"\"\"", u"max. 1000 chars."},
     {u"font", u"str", u"    0..255  ", u"ApplFont", u""},
     {u"size", u"num", u"    0..1000 ", u"9", u""},
     {u"style", u"int", u"    0..7    ", u"0", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"alignment", u"int", u"    1..3    ", u"left", u""},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
+    {u"alignment", u"int", u"    1..3    ", u"center", u""},
+    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u""},
+    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow ChordDiagramOptions[] = {
-    {u"direction", u"int", u"   0..1   ", u"0", u"1...counterclockwise"},
-    {u"startAngle", u"num", u"-360..+360", u"0", u"Dimension:[deg]"},
-    {u"curveFactor", u"num", u"   0..1   ", u"0.5", u""},
+    {u"direction", u"int", u"   0..1  ", u"0", u"1...counterclockwise"},
+    {u"startAngle", u"num", u"-360..360", u"0", u"Dimension:[deg]"},
+    {u"curveFactor", u"num", u"   0..1  ", u"0.5", u""},
 };
 
 constexpr ArgumentRow SankeyDiagram[] = {
     {u"appearanceConst", u"int", u"0..127 ", u"default", u""},
-    {u"nodeWidth", u"num", u"0..1000", u"(autom.)", u"[px] or in % of plot area"},
+    {u"nodeWidth", u"num", u"0..1000", u"6%", u"[px] or in % of plot area"},
     {u"nodePadding", u"num", u"0..1000", u"(autom.)", u"[px] or in % of plot area"},
-    {u"linkPadding", u"num", u"0..1000", u"0", u"Absolute in px or in % of plot area."},
+    {u"linkPadding", u"num", u"0..1000", u"0%", u"Absolute in px or in % of plot area."},
     {u"alignment", u"int", u"1..4   ", u"left", u""},
 };
 
@@ -189,34 +189,34 @@ constexpr ArgumentRow SankeyDiagramData[] = {
 };
 
 constexpr ArgumentRow SankeyDiagramNodeLabel[] = {
-    {u"nodeID", u"str", u"    0..255  ", u"all", u""},
-    {u"position", u"num", u" -inf..+inf ", u"auto", u""},
+    {u"nodeID", u"str", u"    0..100  ", u"\"\"", u""},
+    {u"position", u"num", u"  -10..10   ", u"auto", u""},
     {u"text", u"styt", u"    0..1000 ", u"\"\"", u"max. 1000 chars."},
     {u"font", u"str", u"    0..255  ", u"ApplFont", u""},
     {u"size", u"num", u"    0..1000 ", u"9", u""},
     {u"style", u"int", u"    0..7    ", u"0", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"alignment", u"int", u"    1..3    ", u"left", u""},
+    {u"alignment", u"int", u"    1..3    ", u"center", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
+    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u""},
+    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow SankeyDiagramLinkLabel[] = {
-    {u"sourceNodeID", u"str", u"    0..255  ", u"\"\"", u""},
-    {u"targetNodeID", u"str", u"    0..255  ", u"\"\"", u""},
-    {u"position", u"num", u" -inf..+inf ", u"0", u""},
+    {u"sourceNodeID", u"str", u"    0..100  ", u"\"\"", u""},
+    {u"targetNodeID", u"str", u"    0..100  ", u"\"\"", u""},
+    {u"position", u"num", u"  -10..10   ", u"0", u""},
     {u"text", u"styt", u"    0..1000 ", u"\"\"", u"max. 1000 chars."},
     {u"font", u"str", u"    0..255  ", u"ApplFont", u""},
     {u"size", u"num", u"    0..1000 ", u"9", u""},
     {u"style", u"int", u"    0..7    ", u"0", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"alignment", u"int", u"    1..3    ", u"left", u""},
+    {u"alignment", u"int", u"    1..3    ", u"center", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
+    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u""},
+    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
@@ -227,40 +227,40 @@ constexpr ArgumentRow SankeyDiagramLinkColorScheme[] = {
 };
 
 constexpr ArgumentRow SankeyDiagramLinkStyle[] = {
-    {u"sourceNodeID", u"str", u" 0..255", u"\"\"", u""},
-    {u"targetNodeID", u"str", u" 0..255", u"\"\"", u""},
-    {u"color", u"rgba", u" 0..255", u"(autom.)", u""},
-    {u"colorVariant", u"int", u"-1..128", u"solid", u""},
+    {u"sourceNodeID", u"str", u" 0..100", u"\"\"", u""},
+    {u"targetNodeID", u"str", u" 0..100", u"\"\"", u""},
+    {u"color", u"rgba", u"-1..255", u"(autom.)", u""},
+    {u"colorVariant", u"int", u"-1..128", u"(autom.)", u""},
 };
 
 constexpr ArgumentRow SankeyDiagramNodeColorScheme[] = {
-    {u"colorScheme", u"int[]", u" 0..255 ", u"0", u""},
+    {u"colorScheme", u"int", u" 0..20  ", u"0", u""},
     {u"colorVariant", u"int", u"-1..128 ", u"solid", u""},
-    {u"opacity", u"num", u" 0..1   ", u"1", u""},
-    {u"borderStroke", u"num", u" 0..1000", u"1", u"Dimension:[pt]"},
+    {u"opacity", u"num", u" 0..1   ", u"1.0", u""},
+    {u"borderStroke", u"num[]", u" 0..1000", u"1", u""},
     {u"borderColor", u"rgba", u" 0..255 ", u"black", u""},
     {u"borderColorVariant", u"int", u"-1..128 ", u"solid", u""},
 };
 
 constexpr ArgumentRow SankeyDiagramNodeStyle[] = {
-    {u"nodeID", u"str", u" 0..255 ", u"all", u""},
-    {u"fillColor", u"rgba", u" 0..255 ", u"(autom.)", u""},
+    {u"nodeID", u"str", u" 0..100 ", u"\"\"", u""},
+    {u"fillColor", u"rgba", u"-1..255 ", u"(autom.)", u""},
     {u"fillColorVariant", u"int", u"-1..128 ", u"solid", u""},
-    {u"borderStroke", u"num", u" 0..1000", u"1", u"Dimension:[pt]"},
+    {u"borderStroke", u"num[]", u" 0..1000", u"1", u""},
     {u"borderColor", u"rgba", u" 0..255 ", u"black", u""},
     {u"borderColorVariant", u"int", u"-1..128 ", u"solid", u""},
 };
 
 constexpr ArgumentRow SankeyDiagramOptions[] = {
-    {u"nodeSortFlag", u"int", u"-1..2   ", u"0", u""},
-    {u"linkSortFlag", u"int", u"-1..2   ", u"0", u""},
-    {u"maxIterations", u"int", u" 0..1000", u"8", u""},
-    {u"curveFactor", u"num", u" 0..1   ", u"0.5", u""},
+    {u"nodeSortFlag", u"int", u"-1..2  ", u"off", u""},
+    {u"linkSortFlag", u"int", u"-1..2  ", u"off", u""},
+    {u"maxIterations", u"int", u" 1..100", u"8", u""},
+    {u"curveFactor", u"num", u" 0..1  ", u"0.5", u""},
 };
 
 constexpr ArgumentRow VennDiagram[] = {
     {u"appearanceConst", u"int", u"0..127", u"default", u""},
-    {u"overlapFactor", u"num", u"0..1  ", u"0.25", u""},
+    {u"overlapFactor", u"num", u"0..1  ", u"0.5", u""},
 };
 
 constexpr ArgumentRow RadialGauge[] = {
@@ -291,23 +291,23 @@ constexpr ArgumentRow LinearGauge[] = {
     {u"majorTickMarkOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
     {u"minorTickMarkOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
     {u"symbolOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
-    {u"gaugeFillColor", u"rgba", u"    0..255 ", u"lightGray", u""},
+    {u"gaugeFillColor", u"rgba", u"    0..255 ", u"white", u""},
     {u"gaugeFillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
 };
 
 constexpr ArgumentRow LinearMeter[] = {
     {u"appearanceConst", u"int", u"    0..127 ", u"default", u""},
     {u"thickness", u"num", u"    0..1000", u"(autom.)", u"Dimension:[pt]"},
-    {u"cornerRadius", u"num", u"    0..1000", u"0", u"Dimension:[pt]"},
+    {u"cornerRadius", u"num", u"    0..1000", u"0", u""},
     {u"scaleLineOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
     {u"majorTickMarkOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
     {u"minorTickMarkOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
     {u"symbolOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
     {u"barGap", u"num", u"    0..1000", u"0", u"Dimension:[pt]"},
-    {u"barShape", u"int", u"    1..3   ", u"1", u"rect,oval,rdRect"},
-    {u"meterFillColor", u"rgba", u"    0..255 ", u"lightGray", u""},
+    {u"barShape", u"int", u"    1..3   ", u"1", u""},
+    {u"meterFillColor", u"rgba", u"    0..255 ", u"white", u""},
     {u"meterFillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"meterBorderStroke", u"num", u"    0..1000", u"0", u"Dimension:[pt]"},
+    {u"meterBorderStroke", u"num[]", u"    0..1000", u"0", u""},
     {u"meterBorderColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"meterBorderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
 };
@@ -317,13 +317,13 @@ constexpr ArgumentRow ContourPlot[] = {
     {u"numOfGridPointsHor.", u"int", u"0..10000", u"0", u"0...automatic"},
     {u"numOfGridPointsVert.", u"int", u"0..10000", u"0", u"0...automatic"},
     {u"arrangeColumnByCol.", u"int", u"0..1    ", u"off", u""},
-    {u"margins", u"num[]", u"0..1000 ", u"0", u""},
+    {u"margins", u"num", u"0..1000 ", u"2%", u""},
 };
 
 constexpr ArgumentRow ContourPlotOptions[] = {
     {u"contourValues", u"num[]", u"-inf..+inf", u"(autom.)", u""},
-    {u"contourSmoothingFac.", u"num", u"   0..1   ", u"0", u""},
-    {u"meshStroke", u"num[]", u"   0..1000", u"0", u"Dimension:[pt]"},
+    {u"contourSmoothingFac.", u"num", u"   0..10  ", u"0.5", u""},
+    {u"meshStroke", u"num[]", u"   0..1000", u"0", u""},
     {u"meshColor", u"rgba", u"   0..255 ", u"gray", u""},
 };
 
@@ -332,28 +332,28 @@ constexpr ArgumentRow DensityPlot[] = {
     {u"numOfGridPointsHor.", u"int", u"0..10000", u"0", u"0...automatic"},
     {u"numOfGridPointsVert.", u"int", u"0..10000", u"0", u"0...automatic"},
     {u"arrangeColumnByCol.", u"int", u"0..1    ", u"off", u""},
-    {u"margins", u"num[]", u"0..1000 ", u"0", u""},
+    {u"margins", u"num", u"0..1000 ", u"2%", u""},
 };
 
 constexpr ArgumentRow DensityPlotOptions[] = {
-    {u"meshStroke", u"num[]", u"0..1000", u"0", u"Dimension:[pt]"},
+    {u"meshStroke", u"num[]", u"0..1000", u"0", u""},
     {u"meshColor", u"rgba", u"0..255 ", u"gray", u""},
 };
 
 constexpr ArgumentRow CircularBarChart[] = {
-    {u"appearanceConst", u"int", u"   0..127 ", u"default", u""},
-    {u"startAngle", u"num", u"-360..+360", u"0", u"Dimension:[deg]"},
-    {u"arcAngle", u"num", u"-360..+360", u"360", u"Dimension:[deg]"},
-    {u"innerRadiusMin", u"num", u"   0..1   ", u"0.25", u"Rel. to outer radius."},
-    {u"barWidth", u"num", u"   0..1   ", u"(autom.)", u"Rel. to outer radius."},
-    {u"barGap", u"num", u"   0..1   ", u"0.5", u"Rel. to bar width."},
-    {u"barBackgroundWidth", u"num", u"   0..1   ", u"1", u"Rel. to bar width."},
-    {u"barBackgroundOffset", u"num", u"  -1..1   ", u"0", u"Rel. to outer radius."},
-    {u"barBackgroundShading", u"int", u"  -1..128 ", u"solid", u""},
-    {u"barBackgroundColor1", u"rgba", u"   0..255 ", u"none", u""},
-    {u"barBackgroundColor2", u"rgba", u"   0..255 ", u"none", u""},
-    {u"...", u"rgba", u"   0..255 ", u"none", u""},
-    {u"barBackgroundColor100", u"rgba", u"   0..255 ", u"none", u""},
+    {u"appearanceConst", u"int", u"   0..127", u"default", u""},
+    {u"startAngle", u"num", u"-360..360", u"0", u"Dimension:[deg]"},
+    {u"arcAngle", u"num", u"-360..360", u"360", u"Dimension:[deg]"},
+    {u"innerRadiusMin", u"num", u"   0..1  ", u"0.25", u"Rel. to outer radius."},
+    {u"barWidth", u"num", u"   0..1  ", u"(autom.)", u"Rel. to outer radius."},
+    {u"barGap", u"num", u"   0..10 ", u"0.5", u"Rel. to bar width."},
+    {u"barBackgroundWidth", u"num", u"   0..10 ", u"1", u"Rel. to bar width."},
+    {u"barBackgroundOffset", u"num", u"-0.5..0.5", u"0", u"Rel. to outer radius."},
+    {u"barBackgroundShading", u"int", u"  -1..128", u"solid", u""},
+    {u"barBackgroundColor1", u"rgba", u"   0..255", u"#e6e6e6", u""},
+    {u"barBackgroundColor2", u"rgba", u"   0..255", u"#e6e6e6", u""},
+    {u"...", u"rgba", u"   0..255", u"#e6e6e6", u""},
+    {u"barBackgroundColor100", u"rgba", u"   0..255", u"#e6e6e6", u""},
 };
 
 constexpr ArgumentRow ScatterChart[] = {
@@ -388,7 +388,7 @@ constexpr ArgumentRow AreaChart2D[] = {
 
 constexpr ArgumentRow AreaChartOptions[] = {
     {u"useLineStyle", u"int", u"   0..1   ", u"off", u""},
-    {u"referenceValue", u"num", u"-inf..+inf", u"0", u""},
+    {u"referenceValue", u"num", u"-inf..+inf", u"0.0", u""},
     {u"splitPosNegStacks", u"int", u"   0..1   ", u"on", u""},
 };
 
@@ -396,7 +396,7 @@ constexpr ArgumentRow BarChart[] = {
     {u"appearanceConst", u"int", u"    0..127 ", u"default", u""},
     {u"categoryGap", u"num", u"    0..1000", u"100", u"in % of bar width"},
     {u"seriesGap", u"num", u"-1000..1000", u"0", u"in % of bar width"},
-    {u"barDepth", u"num", u"    0..1000", u"0", u"in % of bar width"},
+    {u"barDepth", u"num", u"    0..200 ", u"0", u"in % of bar width"},
     {u"barShape", u"int", u"    1..2   ", u"1", u""},
 };
 
@@ -404,26 +404,26 @@ constexpr ArgumentRow BarChart2D[] = {
     {u"appearanceConst", u"int", u"    0..127 ", u"default", u""},
     {u"categoryGap", u"num", u"    0..1000", u"100", u"in % of bar width"},
     {u"seriesGap", u"num", u"-1000..1000", u"0", u"in % of bar width"},
-    {u"barDepth", u"num", u"    0..1000", u"0", u"in % of bar width"},
+    {u"barDepth", u"num", u"    0..200 ", u"0", u"in % of bar width"},
     {u"barShape", u"int", u"    1..2   ", u"1", u""},
 };
 
 constexpr ArgumentRow BarChartOptions[] = {
     {u"showConnectingLines", u"int", u"   0..1   ", u"off", u""},
-    {u"referenceValue", u"num", u"-inf..+inf", u"0", u""},
+    {u"referenceValue", u"num", u"-inf..+inf", u"0.0", u""},
     {u"makeColorSplit", u"int", u"   0..1   ", u"off", u""},
     {u"optimizeLabelTextColor", u"int", u"   0..1   ", u"off", u""},
 };
 
 constexpr ArgumentRow HeatMap[] = {
     {u"appearanceConst", u"int", u"0..127  ", u"default", u""},
-    {u"numOfRows", u"int", u"0..10000", u"0", u"0...automatic"},
-    {u"numOfCols", u"int", u"0..10000", u"0", u"0...automatic"},
+    {u"numOfRows", u"int", u"0..10000", u"0", u""},
+    {u"numOfCols", u"int", u"0..10000", u"0", u""},
 };
 
 constexpr ArgumentRow HeatMapOptions[] = {
     {u"cellGap", u"num", u"0..1000", u"0", u""},
-    {u"cellCornerRadius", u"num", u"0..1", u"0", u"square 0..1 oval"},
+    {u"cellCornerRadius", u"num", u"0..1", u"0.15", u"square 0..1 oval"},
     {u"cellScaleFactor", u"num", u"0..1", u"1", u""},
     {u"doScaleCellArea", u"int", u"0..1", u"off", u""},
     {u"optimizeLabelTextColor", u"int", u"0..1", u"off", u""},
@@ -432,7 +432,7 @@ constexpr ArgumentRow HeatMapOptions[] = {
 constexpr ArgumentRow GanttChart[] = {
     {u"appearanceConst", u"int", u"0..127 ", u"default", u""},
     {u"categoryGap", u"num", u"0..1000", u"100", u"in % of bar width"},
-    {u"barDepth", u"num", u"0..1000", u"0", u"in % of bar width"},
+    {u"barDepth", u"num", u"0..200 ", u"0", u"in % of bar width"},
 };
 
 constexpr ArgumentRow GanttChartOptions[] = {
@@ -445,9 +445,9 @@ constexpr ArgumentRow BubbleChart[] = {
 };
 
 constexpr ArgumentRow BubbleChartOptions[] = {
-    {u"maxDiameter", u"num", u"0..1000", u"30", u"Dimension:[pt]"},
-    {u"bubbleType", u"int", u"1..2   ", u"areaProp", u""},
-    {u"useSymbolsAsBubbles", u"int", u"0..1   ", u"off", u""},
+    {u"maxDiameter", u"num", u"0..500", u"30", u"Dimension:[pt]"},
+    {u"bubbleType", u"int", u"1..2  ", u"areaProp", u""},
+    {u"useSymbolsAsBubbles", u"int", u"0..1  ", u"off", u""},
 };
 
 constexpr ArgumentRow BubbleChart2D[] = {
@@ -455,15 +455,15 @@ constexpr ArgumentRow BubbleChart2D[] = {
 };
 
 constexpr ArgumentRow PieChart[] = {
-    {u"appearanceConst", u"int", u"   0..127 ", u"default", u""},
-    {u"pieDepth", u"num", u"   0..1000", u"0", u"in % of pie radius"},
-    {u"innerRadius", u"num", u"   0..100 ", u"0", u"in % of pie radius"},
-    {u"startAngle", u"num", u"-360..+360", u"0", u"Dimension:[deg]"},
-    {u"arcAngle", u"num", u"-360..+360", u"360", u"Dimension:[deg]"},
+    {u"appearanceConst", u"int", u"   0..127", u"default", u""},
+    {u"pieDepth", u"num", u"   0..200", u"0", u"in % of pie radius"},
+    {u"innerRadius", u"num", u"   0..100", u"0", u"in % of pie radius"},
+    {u"startAngle", u"num", u"-360..360", u"90", u"Dimension:[deg]"},
+    {u"arcAngle", u"num", u"   0..360", u"360", u"Dimension:[deg]"},
 };
 
 constexpr ArgumentRow PieChartExplodes[] = {
-    {u"explodeOffset", u"num", u" 0..1000 ", u"20", u"in % of slice radius"},
+    {u"explodeOffset", u"num", u" 0..1000 ", u"20%", u"in % of pie radius"},
     {u"sliceIndex1", u"int", u"-3..10000", u"all", u""},
     {u"sliceIndex2", u"int", u"-3..10000", u"all", u""},
     {u"...", u"int", u"-3..10000", u"all", u""},
@@ -471,7 +471,7 @@ constexpr ArgumentRow PieChartExplodes[] = {
 };
 
 constexpr ArgumentRow PieChartExplodeDepths[] = {
-    {u"explodeOffset", u"num", u" 0..1000 ", u"20", u"in % of pie depth"},
+    {u"explodeOffset", u"num", u" 0..1000 ", u"20%", u"in % of pie depth"},
     {u"sliceIndex1", u"int", u"-3..10000", u"all", u""},
     {u"sliceIndex2", u"int", u"-3..10000", u"all", u""},
     {u"...", u"int", u"-3..10000", u"all", u""},
@@ -482,16 +482,16 @@ constexpr ArgumentRow PieChartAuxLines[] = {
     {u"horizontalLength", u"num", u" 0..1000", u"(autom.)", u"in % of pie radius"},
     {u"extensionLength", u"num", u" 0..1000", u"0", u"Currently not used."},
     {u"vAlignment", u"int", u" 1..3   ", u"center", u""},
-    {u"stroke", u"num", u" 0..1000", u"1", u"Dimension:[pt]"},
-    {u"color", u"rgba", u" 0..255 ", u"black", u""},
-    {u"colorVariant", u"int", u"-1..128 ", u"solid", u""},
+    {u"stroke", u"num[]", u" 0..1000", u"1", u""},
+    {u"color", u"rgba", u" 0..255 ", u"gray", u""},
+    {u"colorVariant", u"int", u"-1..128 ", u"black", u""},
 };
 
 constexpr ArgumentRow PieChartLabelOptions[] = {
-    {u"useRelativeLimits", u"int", u"0..1", u"off", u""},
-    {u"outerLabelOffset", u"num", u"-1000..1000", u"0", u"in % of pie radius"},
-    {u"innerLabelOffset", u"num", u"-1000..1000", u"0", u"in % of pie radius"},
-    {u"optimizeLabelTextColor", u"int", u"0..1", u"off", u""},
+    {u"useRelativeLimits", u"int", u"   0..1", u"off", u""},
+    {u"outerLabelOffset", u"num", u"-inf..+inf", u"0", u"in % of pie radius"},
+    {u"innerLabelOffset", u"num", u"-100..100", u"0", u"in % of pie radius"},
+    {u"optimizeLabelTextColor", u"int", u"   0..1", u"off", u""},
 };
 
 constexpr ArgumentRow PieChartInnerLabelTexts[] = {
@@ -504,13 +504,13 @@ constexpr ArgumentRow PieChartInnerLabelTexts[] = {
 constexpr ArgumentRow PieChartInnerLabelStyle[] = {
     {u"font", u"str", u"    0..255  ", u"ApplFont", u""},
     {u"size", u"num", u"    0..1000 ", u"9", u""},
-    {u"style", u"int", u"    0..7    ", u"0", u""},
+    {u"style", u"int", u"    0..7    ", u"plain", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
     {u"alignment", u"int", u"    1..3    ", u"center", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
     {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u""},
     {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u""},
+    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
@@ -518,7 +518,7 @@ constexpr ArgumentRow PieChartInnerLabelStyle[] = {
 constexpr ArgumentRow PieChartInnerLabelBackground[] = {
     {u"fillColor", u"rgba", u"    0..255 ", u"none", u""},
     {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"borderStroke", u"num", u"    0..1000", u"0", u"Dimension:[pt]"},
+    {u"borderStroke", u"num[]", u"    0..1000", u"0", u""},
     {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
@@ -526,8 +526,8 @@ constexpr ArgumentRow PieChartInnerLabelBackground[] = {
 };
 
 constexpr ArgumentRow PieChartInnerLabelBackgroundOptions[] = {
-    {u"cornerRadius", u"num[]", u"0..1000", u"0", u""},
-    {u"padding", u"num[]", u"0..1000", u"0", u""},
+    {u"cornerRadius", u"num", u"0..1000", u"0", u""},
+    {u"padding", u"num", u"0..1000", u"2%", u""},
 };
 
 constexpr ArgumentRow PieChartCenterLabelText[] = {
@@ -537,13 +537,13 @@ constexpr ArgumentRow PieChartCenterLabelText[] = {
 constexpr ArgumentRow PieChartCenterLabelStyle[] = {
     {u"font", u"str", u"    0..255  ", u"ApplFont", u""},
     {u"size", u"num", u"    0..1000 ", u"9", u""},
-    {u"style", u"int", u"    0..7    ", u"0", u""},
+    {u"style", u"int", u"    0..7    ", u"plain", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
     {u"alignment", u"int", u"    1..3    ", u"center", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
     {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u""},
     {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u""},
+    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
@@ -551,7 +551,7 @@ constexpr ArgumentRow PieChartCenterLabelStyle[] = {
 constexpr ArgumentRow PieChartCenterLabelBackground[] = {
     {u"fillColor", u"rgba", u"    0..255 ", u"none", u""},
     {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"borderStroke", u"num", u"    0..1000", u"0", u"Dimension:[pt]"},
+    {u"borderStroke", u"num[]", u"    0..1000", u"0", u""},
     {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
@@ -559,36 +559,36 @@ constexpr ArgumentRow PieChartCenterLabelBackground[] = {
 };
 
 constexpr ArgumentRow PieChartCenterLabelBackgroundOptions[] = {
-    {u"cornerRadius", u"num[]", u"0..1000", u"0", u""},
-    {u"padding", u"num[]", u"0..1000", u"0", u""},
+    {u"cornerRadius", u"num", u"0..1000", u"0", u""},
+    {u"padding", u"num", u"0..1000", u"2%", u""},
 };
 
 constexpr ArgumentRow PolarChart[] = {
-    {u"appearanceConst", u"int", u"   0..127 ", u"default", u""},
-    {u"startAngle", u"num", u"-360..+360", u"0", u"Dimension:[deg]"},
-    {u"arcAngle", u"num", u"-360..+360", u"360", u"Dimension:[deg]"},
+    {u"appearanceConst", u"int", u"   0..127", u"default", u""},
+    {u"startAngle", u"num", u"-360..360", u"0", u"Dimension:[deg]"},
+    {u"arcAngle", u"num", u"-360..360", u"360", u""},
 };
 
 constexpr ArgumentRow PolarChartOptions[] = {
     {u"scalingAxisIndex", u"int[]", u"-1..10000", u"1", u"0...no scaling"},
-    {u"gridShape", u"int", u" 0..3    ", u"oval", u""},
+    {u"gridShape", u"int", u" 1..2    ", u"oval", u""},
     {u"doAddArrows", u"int", u" 0..1    ", u"off", u""},
     {u"doNotClosePolygon", u"int", u" 0..1    ", u"off", u""},
-    {u"numOfAxes", u"int", u" 1..10000", u"12", u""},
+    {u"numOfAxes", u"int", u" 3..100  ", u"12", u""},
     {u"innerRadius", u"num", u" 0..100  ", u"0", u"in % of outer radius"},
     {u"doFillDoughnut", u"int", u" 0..1    ", u"on", u""},
 };
 
 constexpr ArgumentRow RadarChart[] = {
-    {u"appearanceConst", u"int", u"   0..127 ", u"default", u""},
-    {u"startAngle", u"num", u"-360..+360", u"0", u"Dimension:[deg]"},
-    {u"arcAngle", u"num", u"-360..+360", u"360", u"Dimension:[deg]"},
-    {u"doShiftIntervals", u"int", u"   0..1   ", u"off", u""},
+    {u"appearanceConst", u"int", u"   0..127", u"default", u""},
+    {u"startAngle", u"num", u"-360..360", u"0", u"Dimension:[deg]"},
+    {u"arcAngle", u"num", u"-360..360", u"360", u""},
+    {u"doShiftIntervals", u"int", u"   0..1  ", u"off", u""},
 };
 
 constexpr ArgumentRow RadarChartOptions[] = {
     {u"scalingAxisIndex", u"int[]", u"-1..10000", u"1", u"0...no scaling"},
-    {u"gridShape", u"int", u" 0..3    ", u"oval", u""},
+    {u"gridShape", u"int", u" 1..2    ", u"oval", u""},
     {u"doAddArrows", u"int", u" 0..1    ", u"off", u""},
     {u"doNotClosePolygon", u"int", u" 0..1    ", u"off", u""},
     {u"innerRadius", u"num", u" 0..100  ", u"0", u"in % of outer radius"},
@@ -623,55 +623,55 @@ constexpr ArgumentRow HighLowChart2D[] = {
 };
 
 constexpr ArgumentRow HighLowChartOptions[] = {
-    {u"bullishColor", u"rgba", u" 0..255", u"none", u""},
+    {u"bullishColor", u"rgba", u" 0..255", u"white", u""},
     {u"bullishColorVariant", u"int", u"-1..128", u"solid", u""},
-    {u"highTickMarkAttributes", u"str", u"", u"0", u""},
-    {u"lowTickMarkAttributes", u"str", u"", u"0", u""},
-    {u"closeTickMarkAttributes", u"str", u"", u"0", u""},
-    {u"openTickMarkAttributes", u"str", u"", u"0", u""},
+    {u"highTickMarkAttributes", u"num[]", u"", u"0", u""},
+    {u"lowTickMarkAttributes", u"num[]", u"", u"0", u""},
+    {u"closeTickMarkAttributes", u"num[]", u"", u"0", u""},
+    {u"openTickMarkAttributes", u"num[]", u"", u"0", u""},
 };
 
 constexpr ArgumentRow CandlestickChart[] = {
-    {u"appearanceConst", u"int", u"0..127 ", u"default", u""},
-    {u"itemGap", u"num", u"0..1000", u"100", u"in % of box width"},
-    {u"highTickMarkLength", u"num", u"0..100 ", u"0", u"in % of box width"},
-    {u"highTickMarkAlignment", u"int", u"1..3   ", u"center", u""},
-    {u"lowTickMarkLength", u"num", u"0..100 ", u"0", u"in % of box width"},
-    {u"lowTickMarkAlignment", u"int", u"1..3   ", u"center", u""},
+    {u"appearanceConst", u"int", u"0..127", u"default", u""},
+    {u"itemGap", u"num", u"0..500", u"100", u"in % of box width"},
+    {u"highTickMarkLen", u"num", u"0..100", u"0", u"in % of box width"},
+    {u"highTickMarkAlign", u"int", u"1..3  ", u"center", u""},
+    {u"lowTickMarkLen", u"num", u"0..100", u"0", u"in % of box width"},
+    {u"lowTickMarkAlign", u"int", u"1..3  ", u"center", u""},
 };
 
 constexpr ArgumentRow CandlestickChart2D[] = {
-    {u"appearanceConst", u"int", u"0..127 ", u"default", u""},
-    {u"itemGap", u"num", u"0..1000", u"100", u"in % of box width"},
-    {u"highTickMarkLength", u"num", u"0..100 ", u"0", u"in % of box width"},
-    {u"highTickMarkAlignment", u"int", u"1..3   ", u"center", u""},
-    {u"lowTickMarkLength", u"num", u"0..100 ", u"0", u"in % of box width"},
-    {u"lowTickMarkAlignment", u"int", u"1..3   ", u"center", u""},
+    {u"appearanceConst", u"int", u"0..127", u"default", u""},
+    {u"itemGap", u"num", u"0..500", u"100", u"in % of box width"},
+    {u"highTickMarkLen", u"num", u"0..100", u"0", u"in % of box width"},
+    {u"highTickMarkAlign", u"int", u"1..3  ", u"center", u""},
+    {u"lowTickMarkLen", u"num", u"0..100", u"0", u"in % of box width"},
+    {u"lowTickMarkAlign", u"int", u"1..3  ", u"center", u""},
 };
 
 constexpr ArgumentRow CandlestickChartOptions[] = {
-    {u"bullishColor", u"rgba", u" 0..255", u"none", u""},
+    {u"bullishColor", u"rgba", u" 0..255", u"white", u""},
     {u"bullishColorVariant", u"int", u"-1..128", u"solid", u""},
 };
 
 constexpr ArgumentRow Histogram[] = {
     {u"appearanceConst", u"int", u"    0..127 ", u"default", u""},
-    {u"categoryGap", u"num", u"    0..1000", u"100", u"in % of bar width"},
+    {u"binGap", u"num", u"    0..1000", u"100", u"in % of bar width"},
     {u"seriesGap", u"num", u"-1000..1000", u"0", u"in % of bar width"},
 };
 
 constexpr ArgumentRow HistogramRange[] = {
     {u"minValue", u"num", u"-inf..+inf ", u"(autom.)", u""},
     {u"maxValue", u"num", u"-inf..+inf ", u"(autom.)", u""},
-    {u"numOfBins", u"int", u"   1..10000", u"10", u""},
+    {u"numOfBins", u"int", u"   1..10000", u"16", u""},
 };
 
 constexpr ArgumentRow HistogramOptions[] = {
     {u"doCountData", u"int", u"     0..1    ", u"off", u""},
     {u"doMoveHigher", u"int", u"     0..1    ", u"on", u""},
     {u"doIncludeEnds", u"int", u"     0..1    ", u"on", u""},
-    {u"frequencyLineOption", u"int", u"     0..3    ", u"0", u""},
-    {u"sortSeriesIndex", u"int", u"-10000..10000", u"0", u"+/-...asc/dec sort order"},
+    {u"frequencyLineOptions", u"int[]", u"     0..3    ", u"0", u""},
+    {u"sortSeries", u"int", u"-10000..10000", u"0", u"+/-...asc/dec sort order"},
 };
 
 constexpr ArgumentRow BoxPlot[] = {
@@ -683,23 +683,23 @@ constexpr ArgumentRow BoxPlot[] = {
 };
 
 constexpr ArgumentRow BoxPlotOptions[] = {
-    {u"itemGap", u"num", u"0..1000", u"100", u"in % of box width"},
-    {u"isPercentileGraph", u"int", u"0..1   ", u"off", u""},
-    {u"doFillBox", u"int", u"0..1   ", u"off", u""},
-    {u"showMean", u"int", u"0..1   ", u"off", u""},
-    {u"showMedian", u"int", u"0..1   ", u"off", u""},
-    {u"showOutliersOnly", u"int", u"0..1   ", u"off", u""},
-    {u"showCapsOnly", u"int", u"0..1   ", u"off", u""},
-    {u"capLength", u"num", u"0..100 ", u"50", u"in % of box width"},
-    {u"confidenceInterval", u"num", u"0..100 ", u"0", u"in % probability"},
+    {u"itemGap", u"num", u"0..500    ", u"100", u"in % of box width"},
+    {u"isPercentileGraph", u"int", u"0..1      ", u"off", u""},
+    {u"doFillBox", u"int", u"0..1      ", u"off", u""},
+    {u"showMean", u"int", u"0..1      ", u"off", u""},
+    {u"showMedian", u"int", u"0..1      ", u"off", u""},
+    {u"showOutliersOnly", u"int", u"0..1      ", u"off", u""},
+    {u"showCapsOnly", u"int", u"0..1      ", u"off", u""},
+    {u"capLength", u"num", u"0..100    ", u"50", u"in % of box width"},
+    {u"confidenceInterval", u"num", u"0..99.9999", u"0", u"in % probability"},
 };
 
 constexpr ArgumentRow ViolinPlot[] = {
     {u"appearanceConst", u"int", u"0..127 ", u"default", u""},
-    {u"seriesGap", u"num", u"0..1000", u"100", u"in % of series width"},
+    {u"violinGap", u"num", u"0..1000", u"100", u"in % of series width"},
     {u"proportionalSeries", u"int", u"0..1   ", u"off", u""},
-    {u"centerLineStroke", u"num", u"0..1000", u"0", u"Dimension:[pt]"},
-    {u"centerLineColor", u"rgba", u"0..255 ", u"black", u""},
+    {u"centerLineStroke", u"num[]", u"0..1000", u"0", u""},
+    {u"centerLineColor", u"rgba", u"0..255 ", u"none", u""},
     {u"centerLineLocation", u"int", u"0..1   ", u"0", u"0...back, 1...front"},
     {u"sideFlag", u"int", u"0..3   ", u"0", u""},
 };
@@ -719,7 +719,7 @@ constexpr ArgumentRow TreeMap[] = {
 };
 
 constexpr ArgumentRow TreeMapOptions[] = {
-    {u"subdomainGap", u"num", u"0..1000", u"(autom.)", u""},
+    {u"subdomainGap", u"num", u"0..1000", u"2%", u""},
     {u"distributionFlag", u"int", u"1..4", u"1", u""},
     {u"optimizeLabelTextColor", u"int", u"0..1", u"off", u""},
 };
@@ -734,10 +734,10 @@ constexpr ArgumentRow VectorPlot2D[] = {
 };
 
 constexpr ArgumentRow VectorPlotOptions[] = {
-    {u"arrowheadType", u"int[]", u"-1000..1000", u"1", u""},
-    {u"maxArrowLength", u"num", u"    0..inf ", u"10%", u""},
-    {u"arrowheadSize", u"num", u"    0..inf ", u"25%", u"[px] or in % of arrow Len"},
-    {u"arrowAnchorOffset", u"num", u"    0..1   ", u"0", u"tail 0..1 head"},
+    {u"arrowheadType", u"int[]", u"0..8  ", u"1", u""},
+    {u"maxArrowLength", u"num", u"0..inf", u"10%", u""},
+    {u"arrowheadSize", u"num", u"0..inf", u"25%", u""},
+    {u"arrowAnchorOffset", u"num", u"0..1  ", u"0", u"tail 0..1 head"},
 };
 
 constexpr ArgumentTable tables[] = {

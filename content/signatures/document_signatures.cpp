@@ -57,7 +57,7 @@ constexpr ArgumentRow OpenTag[] = {
     {u"xAnchor", u"num", u"-10000..10000", u"(required)", u"Dimension:[pt]"},
     {u"yAnchor", u"num", u"-10000..10000", u"(required)", u"Dimension:[pt]"},
     {u"hAlignment", u"int", u"     1..3    ", u"1", u""},
-    {u"vAlignment", u"int", u"     1..3    ", u"1", u""},
+    {u"vAlignment", u"int", u"     1..4    ", u"1", u""},
 };
 
 constexpr ArgumentRow OpenChart[] = {
@@ -77,7 +77,7 @@ constexpr ArgumentRow OpenTable[] = {
     {u"xAnchor", u"num", u"-10000..10000", u"(required)", u"Dimension:[pt]"},
     {u"yAnchor", u"num", u"-10000..10000", u"(required)", u"Dimension:[pt]"},
     {u"hAlignment", u"int", u"     1..3    ", u"1", u""},
-    {u"vAlignment", u"int", u"     1..3    ", u"1", u""},
+    {u"vAlignment", u"int", u"     1..4    ", u"1", u""},
 };
 
 constexpr ArgumentRow ChartData[] = {
@@ -87,11 +87,11 @@ constexpr ArgumentRow ChartData[] = {
     {u"dataSeries10000", u"num[]", u"-inf..+inf", u"(required)", u""},
 };
 
-// Ranges shown as stored, without lining up their "..".
+// Ranges kept as stored: the minimum lined up, the maximum not padded.
 constexpr ArgumentRow ChartDataOptions[] = {
-    {u"scanDirection", u"int", u"0..1", u"xxyy", u""},
+    {u"scanDirection", u"int", u"     0..1", u"xxyy", u""},
     {u"sortSeriesIndex", u"int", u"-10000..10000", u"0", u"+/-...asc/dec sort order"},
-    {u"notEnoughDataFlag", u"int", u"0..2", u"0", u""},
+    {u"notEnoughDataFlag", u"int", u"     0..2", u"0", u""},
 };
 
 constexpr ArgumentRow ChartDataUpperLimits[] = {
@@ -129,31 +129,31 @@ constexpr ArgumentRow ChartDataWrite[] = {
 };
 
 constexpr ArgumentRow SendToClipboard[] = {
-    {u"resolution", u"num", u"-1..4", u"(autom.)", u""},
+    {u"resolution", u"num", u"0.1..10", u"(autom.)", u""},
 };
 
 constexpr ArgumentRow SaveAsPDFFile[] = {
     {u"fileName", u"str", u"1..1000 ", u"(required)", u"max. 1000 chars."},
     {u"fileFlag", u"int[]", u"0..10000", u"replace", u"v5.0.4 or higher req."},
     {u"creatorType", u"str", u"0..4    ", u"\"????\"", u"ignored"},
-    {u"title", u"str", u"0..255  ", u"\"\"", u""},
-    {u"subject", u"str", u"0..255  ", u"\"\"", u""},
-    {u"author", u"str", u"0..255  ", u"\"\"", u""},
+    {u"title", u"str", u"0..1000 ", u"\"\"", u"max. 1000 chars."},
+    {u"subject", u"str", u"0..1000 ", u"\"\"", u"max. 1000 chars."},
+    {u"author", u"str", u"0..1000 ", u"\"\"", u"max. 1000 chars."},
 };
 
 constexpr ArgumentRow SaveAsGIFFile[] = {
-    {u"fileName", u"str", u" 1..1000", u"(required)", u"max. 1000 chars."},
-    {u"fileFlag", u"int", u" 0..3   ", u"replace", u""},
-    {u"creatorType", u"str", u" 0..4   ", u"\"????\"", u"ignored"},
-    {u"resolution", u"num", u"-1..4   ", u"1", u""},
+    {u"fileName", u"str", u"   1..1000", u"(required)", u"max. 1000 chars."},
+    {u"fileFlag", u"int", u"   0..3   ", u"replace", u""},
+    {u"creatorType", u"str", u"   0..4   ", u"\"????\"", u"ignored"},
+    {u"resolution", u"num", u"0.25..4   ", u"1", u""},
 };
 
 constexpr ArgumentRow SaveAsJPGFile[] = {
-    {u"fileName", u"str", u" 1..1000", u"(required)", u"max. 1000 chars."},
-    {u"fileFlag", u"int", u" 0..3   ", u"replace", u""},
-    {u"creatorType", u"str", u" 0..4   ", u"\"????\"", u"ignored"},
-    {u"quality", u"int", u" 1..5   ", u"high", u""},
-    {u"resolution", u"num", u"-1..4   ", u"1", u""},
+    {u"fileName", u"str", u"   1..1000", u"(required)", u"max. 1000 chars."},
+    {u"fileFlag", u"int", u"   0..3   ", u"replace", u""},
+    {u"creatorType", u"str", u"   0..4   ", u"\"????\"", u"ignored"},
+    {u"quality", u"int", u"   1..5   ", u"high", u""},
+    {u"resolution", u"num", u"0.25..4   ", u"1", u""},
 };
 
 constexpr ArgumentRow SaveAsEMFFile[] = {
@@ -162,41 +162,41 @@ constexpr ArgumentRow SaveAsEMFFile[] = {
 };
 
 constexpr ArgumentRow SaveAsBMPFile[] = {
-    {u"fileName", u"str", u" 1..1000", u"(required)", u"max. 1000 chars."},
-    {u"fileFlag", u"int", u" 0..3   ", u"replace", u""},
-    {u"creatorType", u"str", u" 0..4   ", u"\"????\"", u"ignored"},
-    {u"resolution", u"num", u"-1..4   ", u"1", u""},
+    {u"fileName", u"str", u"   1..1000", u"(required)", u"max. 1000 chars."},
+    {u"fileFlag", u"int", u"   0..3   ", u"replace", u""},
+    {u"creatorType", u"str", u"   0..4   ", u"\"????\"", u"ignored"},
+    {u"resolution", u"num", u"0.25..4   ", u"1", u""},
 };
 
 constexpr ArgumentRow SaveAsPNGFile[] = {
-    {u"fileName", u"str", u" 1..1000", u"(required)", u"max. 1000 chars."},
-    {u"fileFlag", u"int", u" 0..3   ", u"replace", u""},
-    {u"creatorType", u"str", u" 0..4   ", u"\"????\"", u"ignored"},
-    {u"resolution", u"num", u"-1..4   ", u"1", u""},
+    {u"fileName", u"str", u"   1..1000", u"(required)", u"max. 1000 chars."},
+    {u"fileFlag", u"int", u"   0..3   ", u"replace", u""},
+    {u"creatorType", u"str", u"   0..4   ", u"\"????\"", u"ignored"},
+    {u"resolution", u"num", u"0.25..4   ", u"1", u""},
 };
 
 constexpr ArgumentRow SaveAsSVGFile[] = {
     {u"fileName", u"str", u"1..1000", u"(required)", u"max. 1000 chars."},
     {u"fileFlag", u"int", u"0..3   ", u"replace", u""},
     {u"creatorType", u"str", u"0..4   ", u"\"????\"", u"ignored"},
-    {u"title", u"str", u"0..255 ", u"\"\"", u""},
-    {u"description", u"str", u"0..255 ", u"\"\"", u""},
-    {u"comment", u"str", u"0..255 ", u"\"\"", u""},
+    {u"title", u"str", u"0..1000", u"\"\"", u"max. 1000 chars."},
+    {u"description", u"str", u"0..1000", u"\"\"", u"max. 1000 chars."},
+    {u"comment", u"str", u"0..1000", u"\"\"", u"max. 1000 chars."},
 };
 
 constexpr ArgumentRow SaveAsTIFFile[] = {
-    {u"fileName", u"str", u" 1..1000", u"(required)", u"max. 1000 chars."},
-    {u"fileFlag", u"int", u" 0..3   ", u"replace", u""},
-    {u"creatorType", u"str", u" 0..4   ", u"\"????\"", u"ignored"},
-    {u"resolution", u"num", u"-1..4   ", u"1", u""},
+    {u"fileName", u"str", u"   1..1000", u"(required)", u"max. 1000 chars."},
+    {u"fileFlag", u"int", u"   0..3   ", u"replace", u""},
+    {u"creatorType", u"str", u"   0..4   ", u"\"????\"", u"ignored"},
+    {u"resolution", u"num", u"0.25..4   ", u"1", u""},
 };
 
 constexpr ArgumentRow SaveAsWebPFile[] = {
-    {u"fileName", u"str", u" 1..1000", u"(required)", u"max. 1000 chars."},
-    {u"fileFlag", u"int", u" 0..3   ", u"replace", u""},
-    {u"creatorType", u"str", u" 0..4   ", u"\"????\"", u"ignored"},
-    {u"quality", u"num", u" 0..1   ", u"0.8", u""},
-    {u"resolution", u"num", u"-1..4   ", u"1", u""},
+    {u"fileName", u"str", u"   1..1000", u"(required)", u"max. 1000 chars."},
+    {u"fileFlag", u"int", u"   0..3   ", u"replace", u""},
+    {u"creatorType", u"str", u"   0..4   ", u"\"????\"", u"ignored"},
+    {u"quality", u"num", u"   0..1   ", u"0.8", u""},
+    {u"resolution", u"num", u"0.25..4   ", u"1", u""},
 };
 
 constexpr ArgumentRow DateTimeOptions[] = {
@@ -205,7 +205,7 @@ constexpr ArgumentRow DateTimeOptions[] = {
 };
 
 constexpr ArgumentRow HyphenationOptions[] = {
-    {u"lineBreakFlag", u"int", u"-1..13   ", u"1", u""},
+    {u"lineBreakFlag", u"int", u"-1..13   ", u"1", u"see description"},
     {u"hyphenationExceptions", u"str", u" 0..10000", u"\"\"", u"max. 10000 chars."},
 };
 

@@ -15,8 +15,8 @@ constexpr FunctionHeader headers[] = {
     {u"BarcodeQR", u"BarcodeQR(left;top;width;height;text;color;errorCorrection)"},
     {u"BarcodeUPC", u"BarcodeUPC(left;top;width;height;text;color;numberSystem)"},
     {u"AddArc", u"AddArc(left;top;width;height;startAngle;arcAngle;lineStroke;lineColor;lineColorVariant;shadowEffect;shadowColor)"},
-    {u"AddArrow", u"AddArrow(xStart;yStart;xEnd;yEnd;stroke;color;colorVariant;headLocation;headLength;headWidth;headInset;arrowheadType;shadowEffect;shadowColor)"},
-    {u"AddArrowExt", u"AddArrowExt(pathData;stroke;color;colorVariant;headLocation;headLength;headWidth;headInset;arrowheadType;headFillColor;shadowEffect;shadowColor)"},
+    {u"AddArrow", u"AddArrow(xStart;yStart;xEnd;yEnd;stroke;color;colorVariant;headLocation;headLength;headWidth;headInset;headType;shadowEffect;shadowColor)"},
+    {u"AddArrowExt", u"AddArrowExt(pathData;stroke;color;colorVariant;headLocation;headLength;headWidth;headInset;headType;lineJoinStyle;shadowEffect;shadowColor)"},
     {u"AddEllipse", u"AddEllipse(left;top;width;height;lineStroke;lineColor;lineColorVariant;shadowEffect;shadowColor)"},
     {u"AddFrame", u"AddFrame(left;top;width;height;lineStroke;lineColor;lineColorVariant;shadowEffect;shadowColor)"},
     {u"AddLine", u"AddLine(xStart;yStart;xEnd;yEnd;stroke;color;colorVariant;shadowEffect;shadowColor)"},
@@ -36,7 +36,7 @@ constexpr FunctionHeader headers[] = {
     {u"AddSymbol", u"AddSymbol(xCenter;yCenter;type;size;stroke;color;colorVariant;backgroundColor;backgroundColorVariant;shadowEffect;shadowColor)"},
     {u"AddSymbolsOnPath", u"AddSymbolsOnPath(pathData;pathStroke;pathColor;pathColorVariant;symbolDistribution;symbolType;symbolSize;symbolStroke;symbolColor;symbolColorVariant;symbolBackgroundColor;symbolBackgroundColorVariant;shadowEffect;shadowColor)"},
     {u"AddText", u"AddText(xAnchor;yAnchor;text;font;size;style;color;hAlignment;vAlignment;orientation;textWidthMax;textHeightMax;ellipsisPosition;shadowEffect;shadowColor)"},
-    {u"AddTextOnPath", u"AddTextOnPath(pathData;text;font;size;style;color;hAlignment;textWidthMax;textHeightMax;ellipsisPosition;shadowEffect;shadowColor)"},
+    {u"AddTextOnPath", u"AddTextOnPath(pathData;text;font;size;style;color;textAlignment;textWidthMax;textHeightMax;ellipsisPosition;shadowEffect;shadowColor)"},
     {u"TagSymbol", u"TagSymbol(width;height;position;alignment;gap;type;stroke;color;colorVariant;backgroundColor;backgroundColorVariant;shadowEffect;shadowColor)"},
     {u"TagPicture", u"TagPicture(width;height;position;alignment;gap;sourceType;sourceData;borderStroke;borderColor;borderColorVariant;shadowEffect;shadowColor)"},
     {u"TagText", u"TagText(text;font;size;style;color;hAlignment;textWidthMax;textHeightMax;ellipsisPosition;shadowEffect;shadowColor)"},
@@ -60,84 +60,84 @@ constexpr FunctionHeader headers[] = {
 };
 
 constexpr ArgumentRow Barcode39[] = {
-    {u"left", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"top", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"width", u"num", u"   0..inf ", u"(required)", u""},
-    {u"height", u"num", u"   0..inf ", u"(required)", u""},
+    {u"left", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"top", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"width", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
+    {u"height", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"text", u"str", u"   0..1000", u"(required)", u""},
     {u"color", u"rgba", u"   0..255 ", u"black", u""},
     {u"checksumFlag", u"int", u"   0..1   ", u"off", u""},
 };
 
 constexpr ArgumentRow Barcode93[] = {
-    {u"left", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"top", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"width", u"num", u"   0..inf ", u"(required)", u""},
-    {u"height", u"num", u"   0..inf ", u"(required)", u""},
+    {u"left", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"top", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"width", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
+    {u"height", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"text", u"str", u"   0..1000", u"(required)", u""},
     {u"color", u"rgba", u"   0..255 ", u"black", u""},
 };
 
 constexpr ArgumentRow Barcode128[] = {
-    {u"left", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"top", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"width", u"num", u"   0..inf ", u"(required)", u""},
-    {u"height", u"num", u"   0..inf ", u"(required)", u""},
+    {u"left", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"top", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"width", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
+    {u"height", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"text", u"str", u"   0..1000", u"(required)", u""},
     {u"color", u"rgba", u"   0..255 ", u"black", u""},
 };
 
 constexpr ArgumentRow BarcodeCodabar[] = {
-    {u"left", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"top", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"width", u"num", u"   0..inf ", u"(required)", u""},
-    {u"height", u"num", u"   0..inf ", u"(required)", u""},
+    {u"left", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"top", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"width", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
+    {u"height", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"text", u"str", u"   0..1000", u"(required)", u""},
     {u"color", u"rgba", u"   0..255 ", u"black", u""},
 };
 
 constexpr ArgumentRow BarcodeEAN[] = {
-    {u"left", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"top", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"width", u"num", u"   0..inf ", u"(required)", u""},
-    {u"height", u"num", u"   0..inf ", u"(required)", u""},
+    {u"left", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"top", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"width", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
+    {u"height", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"text", u"str", u"   0..13  ", u"(required)", u"max. 13 digits"},
     {u"color", u"rgba", u"   0..255 ", u"black", u""},
 };
 
 constexpr ArgumentRow BarcodeI25[] = {
-    {u"left", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"top", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"width", u"num", u"   0..inf ", u"(required)", u""},
-    {u"height", u"num", u"   0..inf ", u"(required)", u""},
+    {u"left", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"top", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"width", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
+    {u"height", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"text", u"str", u"   0..1000", u"(required)", u""},
     {u"color", u"rgba", u"   0..255 ", u"black", u""},
 };
 
 constexpr ArgumentRow BarcodePDF417[] = {
-    {u"left", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"top", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"width", u"num", u"   0..inf ", u"(required)", u""},
-    {u"height", u"num", u"   0..inf ", u"(required)", u""},
+    {u"left", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"top", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"width", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
+    {u"height", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"text", u"str", u"   0..1850", u"(required)", u"max. 1850 chars."},
     {u"color", u"rgba", u"   0..255 ", u"black", u""},
 };
 
 constexpr ArgumentRow BarcodeQR[] = {
-    {u"left", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"top", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"width", u"num", u"   0..inf ", u"(required)", u""},
-    {u"height", u"num", u"   0..inf ", u"(required)", u""},
+    {u"left", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"top", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"width", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
+    {u"height", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"text", u"str", u"   0..1000", u"(required)", u""},
     {u"color", u"rgba", u"   0..255 ", u"black", u""},
     {u"errorCorrection", u"int", u"   1..4   ", u"1", u""},
 };
 
 constexpr ArgumentRow BarcodeUPC[] = {
-    {u"left", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"top", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"width", u"num", u"   0..inf ", u"(required)", u""},
-    {u"height", u"num", u"   0..inf ", u"(required)", u""},
+    {u"left", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"top", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"width", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
+    {u"height", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"text", u"str", u"   0..12  ", u"(required)", u"max. 12 digits"},
     {u"color", u"rgba", u"   0..255 ", u"black", u""},
     {u"numberSystem", u"int", u"   0..1   ", u"0", u""},
@@ -149,10 +149,10 @@ constexpr ArgumentRow AddArc[] = {
     {u"width", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"height", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"startAngle", u"num", u" -360..+360", u"0", u"Dimension:[deg]"},
-    {u"arcAngle", u"num", u" -360..+360", u"360", u"< 0,counter-clockwise."},
+    {u"arcAngle", u"num", u" -360..+360", u"180", u"< 0,counter-clockwise."},
     {u"lineStroke", u"num[]", u"    0..1000", u"1", u""},
     {u"lineColor", u"rgba", u"    0..255 ", u"black", u""},
-    {u"lineColorVariant", u"int", u"   -1..128 ", u"solid", u""},
+    {u"lineColorVariant", u"int", u"   -1..128 ", u"black", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
 };
@@ -164,27 +164,27 @@ constexpr ArgumentRow AddArrow[] = {
     {u"yEnd", u"num", u" -inf..+inf", u"(required)", u"Dimension:[pt]"},
     {u"stroke", u"num[]", u"    0..1000", u"1", u""},
     {u"color", u"rgba", u"    0..255 ", u"black", u""},
-    {u"colorVariant", u"int", u"   -1..128 ", u"solid", u""},
+    {u"colorVariant", u"int", u"   -1..128 ", u"black", u""},
     {u"headLocation", u"int", u"    0..3   ", u"end", u""},
-    {u"headLen", u"num", u"    0..1000", u"(autom.)", u""},
+    {u"headLen", u"num", u"    0..1000", u"8", u""},
     {u"headWidth", u"num", u"    0..1000", u"(autom.)", u""},
-    {u"headInset", u"num", u"    0..1000", u"0", u""},
-    {u"arrowheadType", u"int", u"   -8..-1  ", u"arrowheadFilledIndent", u""},
+    {u"headInset", u"num", u"    0..1000", u"2", u""},
+    {u"headType", u"int", u"   -8..-1  ", u"arrowheadFilledIndent", u"v5.0.7 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
 };
 
 constexpr ArgumentRow AddArrowExt[] = {
-    {u"pathData", u"str", u"    0..10000", u"(required)", u""},
+    {u"pathData", u"num[]", u"    0..10000", u"(required)", u""},
     {u"stroke", u"num[]", u"    0..1000 ", u"1", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"colorVariant", u"int", u"   -1..128  ", u"solid", u""},
+    {u"colorVariant", u"int", u"   -1..128  ", u"black", u""},
     {u"headLocation", u"int", u"    0..3    ", u"2", u""},
-    {u"headLength", u"num", u"    0..1000 ", u"(autom.)", u""},
+    {u"headLength", u"num", u"    0..1000 ", u"8", u""},
     {u"headWidth", u"num", u"    0..1000 ", u"(autom.)", u""},
-    {u"headInset", u"num", u"    0..1000 ", u"0", u""},
-    {u"arrowheadType", u"int", u"   -8..-1   ", u"-1", u""},
-    {u"headFillColor", u"rgba", u"    0..255  ", u"none", u""},
+    {u"headInset", u"num", u"    0..1000 ", u"2", u""},
+    {u"headType", u"int", u"   -8..-1   ", u"(autom.)", u"v5.0.7 or higher req."},
+    {u"lineJoinStyle", u"int", u"    0..2    ", u"0", u"v5.0.6 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
@@ -196,7 +196,7 @@ constexpr ArgumentRow AddEllipse[] = {
     {u"height", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"lineStroke", u"num[]", u"    0..1000", u"1", u""},
     {u"lineColor", u"rgba", u"    0..255 ", u"black", u""},
-    {u"lineColorVariant", u"int", u"   -1..128 ", u"solid", u""},
+    {u"lineColorVariant", u"int", u"   -1..128 ", u"black", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
 };
@@ -208,7 +208,7 @@ constexpr ArgumentRow AddFrame[] = {
     {u"height", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"lineStroke", u"num[]", u"    0..1000", u"1", u""},
     {u"lineColor", u"rgba", u"    0..255 ", u"black", u""},
-    {u"lineColorVariant", u"int", u"   -1..128 ", u"solid", u""},
+    {u"lineColorVariant", u"int", u"   -1..128 ", u"black", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
 };
@@ -220,30 +220,30 @@ constexpr ArgumentRow AddLine[] = {
     {u"yEnd", u"num", u" -inf..+inf", u"(required)", u"Dimension:[pt]"},
     {u"stroke", u"num[]", u"    0..1000", u"1", u""},
     {u"color", u"rgba", u"    0..255 ", u"black", u""},
-    {u"colorVariant", u"int", u"   -1..128 ", u"solid", u""},
+    {u"colorVariant", u"int", u"   -1..128 ", u"black", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
 };
 
-// Ranges shown as stored, without lining up their "..".
+// Ranges kept as stored: the minimum lined up, the maximum not padded.
 constexpr ArgumentRow AddMultigon[] = {
-    {u"left", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
-    {u"top", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
-    {u"width", u"num", u"0..inf", u"(required)", u"Dimension:[pt]"},
-    {u"height", u"num", u"0..inf", u"(required)", u"Dimension:[pt]"},
-    {u"numOfVertices", u"int", u"3..1000", u"5", u""},
-    {u"rotation", u"num", u"-360..+360", u"0", u"Dimension:[deg]"},
-    {u"innerRadiiRel", u"num[]", u"-1..1", u"0.5", u""},
-    {u"innerCornerRadiusRel", u"num", u"0..1", u"0", u"square 0..1 oval"},
-    {u"capParams", u"num[]", u"0..3", u"0", u""},
-    {u"spokeThickness", u"num", u"0..1000", u"0", u""},
-    {u"fillColor", u"rgba", u"0..255", u"black", u""},
-    {u"fillColorVariant", u"int", u"-1..128", u"solid", u""},
-    {u"borderStroke", u"num[]", u"0..1000", u"0", u""},
-    {u"borderColor", u"rgba", u"0..255", u"black", u""},
-    {u"borderColorVariant", u"int", u"-1..128", u"solid", u""},
+    {u"left", u"num", u" -inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"top", u"num", u" -inf..+inf", u"(required)", u"Dimension:[pt]"},
+    {u"width", u"num", u"    0..inf", u"(required)", u"Dimension:[pt]"},
+    {u"height", u"num", u"    0..inf", u"(required)", u"Dimension:[pt]"},
+    {u"numOfVertices", u"int", u"    3..1000", u"5", u""},
+    {u"rotation", u"num", u" -360..360", u"0", u"Dimension:[deg]"},
+    {u"innerRadiiRel", u"num", u"   -1..+1", u"0.5", u""},
+    {u"innerCornerRadiusRel", u"num", u"    0..1", u"0.25", u""},
+    {u"capParams", u"num[]", u"    0..3", u"0", u""},
+    {u"spokeThickness", u"num", u"    0..100", u"0", u""},
+    {u"fillColor", u"rgba", u"    0..255", u"black", u""},
+    {u"fillColorVariant", u"int", u"   -1..128", u"solid", u""},
+    {u"borderStroke", u"num[]", u"    0..1000", u"0", u""},
+    {u"borderColor", u"rgba", u"    0..255", u"black", u""},
+    {u"borderColorVariant", u"int", u"   -1..128", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
-    {u"shadowColor", u"rgba", u"0..255", u"#888a", u""},
+    {u"shadowColor", u"rgba", u"    0..255", u"#888a", u""},
 };
 
 constexpr ArgumentRow AddOval[] = {
@@ -261,7 +261,7 @@ constexpr ArgumentRow AddOval[] = {
 };
 
 constexpr ArgumentRow AddPath[] = {
-    {u"pathData", u"str", u"    0..10000", u"(required)", u""},
+    {u"pathData", u"num[]", u"    0..10000", u"(required)", u""},
     {u"fillColor", u"rgba", u"    0..255  ", u"black", u""},
     {u"fillColorVariant", u"int", u"   -1..128  ", u"solid", u""},
     {u"borderStroke", u"num[]", u"    0..1000 ", u"0", u""},
@@ -300,7 +300,7 @@ constexpr ArgumentRow AddPolygon[] = {
 constexpr ArgumentRow AddRoundPolygon[] = {
     {u"scanDirection", u"int", u"    0..1   ", u"xxyy", u""},
     {u"listOfCoords", u"num[]", u" -inf..+inf", u"(required)", u""},
-    {u"cornerRadius", u"num[]", u"    0..1000", u"0", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num", u"    0..1000", u"0", u"px or % of drawingDiag"},
     {u"fillColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
     {u"borderStroke", u"num[]", u"    0..1000", u"0", u""},
@@ -315,7 +315,7 @@ constexpr ArgumentRow AddPolyline[] = {
     {u"listOfCoords", u"num[]", u" -inf..+inf", u"(required)", u""},
     {u"stroke", u"num[]", u"    0..1000", u"1", u""},
     {u"color", u"rgba", u"    0..255 ", u"black", u""},
-    {u"colorVariant", u"int", u"   -1..128 ", u"solid", u""},
+    {u"colorVariant", u"int", u"   -1..128 ", u"black", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
 };
@@ -339,11 +339,11 @@ constexpr ArgumentRow AddRoundFrame[] = {
     {u"top", u"num", u" -inf..+inf", u"(required)", u"Dimension:[pt]"},
     {u"width", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"height", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
-    {u"cornerRadius", u"num[]", u"    0..1000", u"0", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num", u"    0..1000", u"0", u"px or % of drawingDiag"},
     {u"yRadius", u"num", u"    0..1000", u"0", u"Ignored"},
     {u"lineStroke", u"num[]", u"    0..1000", u"1", u""},
     {u"lineColor", u"rgba", u"    0..255 ", u"black", u""},
-    {u"lineColorVariant", u"int", u"   -1..128 ", u"solid", u""},
+    {u"lineColorVariant", u"int", u"   -1..128 ", u"black", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
 };
@@ -353,7 +353,7 @@ constexpr ArgumentRow AddRoundRect[] = {
     {u"top", u"num", u" -inf..+inf", u"(required)", u"Dimension:[pt]"},
     {u"width", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"height", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
-    {u"cornerRadius", u"num[]", u"    0..1000", u"0", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num", u"    0..1000", u"0", u"px or % of drawingDiag"},
     {u"yRadius", u"num", u"    0..1000", u"0", u"Ignored"},
     {u"fillColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
@@ -370,8 +370,8 @@ constexpr ArgumentRow AddSlice[] = {
     {u"width", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"height", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"startAngle", u"num", u" -360..+360", u"0", u"Dimension:[deg]"},
-    {u"arcAngle", u"num", u" -360..+360", u"360", u"Dimension:[deg]"},
-    {u"innerRadii", u"num[]", u"    0..100 ", u"0", u"in % of slice radius"},
+    {u"arcAngle", u"num", u" -360..+360", u"90", u"Dimension:[deg]"},
+    {u"innerRadii", u"num", u"    0..100 ", u"0", u"in % of slice radius"},
     {u"fillColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
     {u"borderStroke", u"num[]", u"    0..1000", u"0", u""},
@@ -391,7 +391,7 @@ constexpr ArgumentRow AddSmoothPolygon[] = {
     {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
-    {u"smoothingMethod", u"num[]", u"    1..5   ", u"4", u""},
+    {u"smoothingMethod", u"int", u"    1..5   ", u"4", u""},
 };
 
 constexpr ArgumentRow AddSmoothPolyline[] = {
@@ -399,10 +399,10 @@ constexpr ArgumentRow AddSmoothPolyline[] = {
     {u"listOfCoords", u"num[]", u" -inf..+inf", u"(required)", u""},
     {u"stroke", u"num[]", u"    0..1000", u"1", u""},
     {u"color", u"rgba", u"    0..255 ", u"black", u""},
-    {u"colorVariant", u"int", u"   -1..128 ", u"solid", u""},
+    {u"colorVariant", u"int", u"   -1..128 ", u"black", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
-    {u"smoothingMethod", u"num[]", u"    1..5   ", u"4", u""},
+    {u"smoothingMethod", u"int", u"    1..5   ", u"4", u""},
 };
 
 constexpr ArgumentRow AddSymbol[] = {
@@ -413,24 +413,24 @@ constexpr ArgumentRow AddSymbol[] = {
     {u"stroke", u"num[]", u"    0..1000", u"1", u""},
     {u"color", u"rgba", u"    0..255 ", u"black", u""},
     {u"colorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"backgroundColor", u"rgba", u"    0..255 ", u"black", u""},
+    {u"backgroundColor", u"rgba", u"    0..255 ", u"none", u""},
     {u"backgroundColorVariant", u"int", u"   -1..128 ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
 };
 
 constexpr ArgumentRow AddSymbolsOnPath[] = {
-    {u"pathData", u"str", u"    0..10000", u"(required)", u""},
+    {u"pathData", u"num[]", u"    0..10000", u"(required)", u""},
     {u"pathStroke", u"num[]", u"    0..1000 ", u"1", u""},
-    {u"pathColor", u"rgba", u"    0..255  ", u"black", u""},
-    {u"pathColorVariant", u"int", u"   -1..128  ", u"solid", u""},
-    {u"symbolDistribution", u"num[]", u"    0..inf  ", u"see desc.", u""},
+    {u"pathColor", u"rgba", u"    0..255  ", u"gray", u""},
+    {u"pathColorVariant", u"int", u"   -1..128  ", u"black", u""},
+    {u"symbolDistribution", u"num[]", u"    0..1000 ", u"25%", u""},
     {u"symbolType", u"int", u"    0..34   ", u"bullet", u""},
     {u"symbolSize", u"num", u"    0..1000 ", u"9", u""},
     {u"symbolStroke", u"num[]", u"    0..1000 ", u"1", u""},
     {u"symbolColor", u"rgba", u"    0..255  ", u"black", u""},
     {u"symbolColorVariant", u"int", u"   -1..128  ", u"solid", u""},
-    {u"symbolBckgrdColor", u"rgba", u"    0..255  ", u"black", u""},
+    {u"symbolBckgrdColor", u"rgba", u"    0..255  ", u"none", u""},
     {u"symbolBckgrdColorVariant", u"int", u"   -1..128  ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
@@ -439,65 +439,65 @@ constexpr ArgumentRow AddSymbolsOnPath[] = {
 constexpr ArgumentRow AddText[] = {
     {u"xAnchor", u"num", u" -inf..+inf ", u"(required)", u"Dimension:[pt]"},
     {u"yAnchor", u"num", u" -inf..+inf ", u"(required)", u"Dimension:[pt]"},
-    {u"text", u"styt", u"    0..1000 ", u"\"\"", u"max. 1000 chars."},
+    {u"text", u"styt", u"    0..10000", u"(required)", u"max. 10000 chars."},
     {u"font", u"str", u"    0..255  ", u"ApplFont", u""},
     {u"size", u"num", u"    0..1000 ", u"9", u""},
-    {u"style", u"int", u"    0..7    ", u"0", u""},
+    {u"style", u"int", u"    0..7    ", u"plain", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
     {u"hAlignment", u"int", u"    1..3    ", u"1", u""},
     {u"vAlignment", u"int", u"    1..4    ", u"baseline", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
     {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u""},
     {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u""},
+    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow AddTextOnPath[] = {
-    {u"pathData", u"str", u"    0..10000", u"(required)", u""},
-    {u"text", u"styt", u"    0..1000 ", u"\"\"", u"max. 1000 chars."},
+    {u"pathData", u"num[]", u"    0..10000", u"(required)", u""},
+    {u"text", u"styt", u"    0..1000 ", u"(required)", u""},
     {u"font", u"str", u"    0..255  ", u"ApplFont", u""},
     {u"size", u"num", u"    0..1000 ", u"9", u""},
-    {u"style", u"int", u"    0..7    ", u"0", u""},
+    {u"style", u"int", u"    0..7    ", u"plain", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"hAlignment", u"int", u"    1..3    ", u"1", u""},
+    {u"textAlignment", u"int", u"    1..3    ", u"1", u""},
     {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u""},
     {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u""},
+    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"not implemented"},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow TagSymbol[] = {
-    {u"symbolWidth", u"num", u"    0..1000", u"9", u""},
-    {u"symbolHeight", u"num", u"    0..1000", u"9", u""},
-    {u"position", u"int", u"    1..4   ", u"left", u"Relative to text"},
-    {u"alignment", u"int", u"    1..3   ", u"center", u""},
-    {u"gap", u"num", u"    0..1000", u"(autom.)", u""},
-    {u"symbolType", u"int", u"    0..34  ", u"square", u""},
-    {u"stroke", u"num[]", u"    0..1000", u"1", u""},
-    {u"color", u"rgba", u"    0..255 ", u"black", u""},
-    {u"colorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"backgroundColor", u"rgba", u"    0..255 ", u"black", u""},
-    {u"backgroundColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
-    {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
+    {u"symbolWidth", u"num", u"    0..10000", u"9", u""},
+    {u"symbolHeight", u"num", u"    0..10000", u"9", u""},
+    {u"position", u"int", u"    1..4    ", u"left", u"Relative to text"},
+    {u"alignment", u"int", u"    1..3    ", u"center", u""},
+    {u"gap", u"num", u"    0..100  ", u"2", u""},
+    {u"symbolType", u"int", u"    0..34   ", u"square", u""},
+    {u"stroke", u"num[]", u"    0..1000 ", u"1", u""},
+    {u"color", u"rgba", u"    0..255  ", u"black", u""},
+    {u"colorVariant", u"int", u"   -1..128  ", u"solid", u""},
+    {u"backgroundColor", u"rgba", u"    0..255  ", u"none", u""},
+    {u"backgroundColorVariant", u"int", u"   -1..128  ", u"solid", u""},
+    {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
+    {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow TagPicture[] = {
-    {u"width", u"num", u"    0..1000", u"(img width)", u""},
-    {u"height", u"num", u"    0..1000", u"(img height)", u""},
-    {u"position", u"int", u"    1..4   ", u"left", u"Relative to text"},
-    {u"alignment", u"int", u"    1..3   ", u"center", u""},
-    {u"gap", u"num", u"    0..1000", u"(autom.)", u""},
-    {u"sourceType", u"int", u"    1..4   ", u"clipboard", u""},
+    {u"width", u"num", u"    0..10000", u"(img width)", u""},
+    {u"height", u"num", u"    0..10000", u"(img height)", u""},
+    {u"position", u"int", u"    1..4    ", u"left", u"Relative to text"},
+    {u"alignment", u"int", u"    1..3    ", u"center", u""},
+    {u"gap", u"num", u"    0..100  ", u"2", u""},
+    {u"sourceType", u"int", u"    1..4    ", u"clipboard", u""},
     {u"sourceData", u"str", u"           ", u"\"\"", u""},
-    {u"borderStroke", u"num[]", u"    0..1000", u"0", u""},
-    {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
-    {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
-    {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
+    {u"borderStroke", u"num[]", u"    0..1000 ", u"0", u""},
+    {u"borderColor", u"rgba", u"    0..255  ", u"none", u""},
+    {u"borderColorVariant", u"int", u"   -1..128  ", u"solid", u""},
+    {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
+    {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow TagText[] = {
@@ -515,7 +515,7 @@ constexpr ArgumentRow TagText[] = {
 };
 
 constexpr ArgumentRow TableTexts[] = {
-    {u"options", u"str", u"0..255  ", u"\"\"", u""},
+    {u"options", u"str", u"0..100  ", u"\"\"", u"max. 100 chars."},
     {u"texts", u"styt", u"0..10000", u"\"\"", u"max. 10000 chars."},
 };
 
@@ -526,26 +526,26 @@ constexpr ArgumentRow TableCellStyle[] = {
     {u"textStyle", u"int", u"    0..7   ", u"0", u""},
     {u"textColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"hAlignment", u"int", u"    1..3   ", u"1", u""},
-    {u"vAlignment", u"int", u"    1..3   ", u"1", u""},
+    {u"vAlignment", u"int", u"    1..3   ", u"top", u""},
 };
 
 constexpr ArgumentRow TableCellPadding[] = {
     {u"cellIndices", u"int[]", u"-1000..1000", u"0", u"0...all"},
-    {u"padding", u"num[]", u"    0..1000", u"2%", u"px or % of drawingDiag"},
+    {u"padding", u"num", u"    0..1000", u"2%", u"px or % of drawingDiag"},
 };
 
 constexpr ArgumentRow TableRowHeights[] = {
-    {u"height1", u"num", u"0..1000", u"0", u"0...automatic"},
-    {u"height2", u"num", u"0..1000", u"0", u"0...automatic"},
-    {u"...", u"num", u"0..1000", u"0", u"0...automatic"},
-    {u"height1000", u"num", u"0..1000", u"0", u"0...automatic"},
+    {u"height1", u"num", u"0..10000", u"0", u"0...automatic"},
+    {u"height2", u"num", u"0..10000", u"0", u"0...automatic"},
+    {u"...", u"num", u"0..10000", u"0", u"0...automatic"},
+    {u"height1000", u"num", u"0..10000", u"0", u"0...automatic"},
 };
 
 constexpr ArgumentRow TableColumnWidths[] = {
-    {u"width1", u"num", u"0..1000", u"0", u"0...automatic"},
-    {u"width2", u"num", u"0..1000", u"0", u"0...automatic"},
-    {u"...", u"num", u"0..1000", u"0", u"0...automatic"},
-    {u"width1000", u"num", u"0..1000", u"0", u"0...automatic"},
+    {u"width1", u"num", u"0..10000", u"0", u"0...automatic"},
+    {u"width2", u"num", u"0..10000", u"0", u"0...automatic"},
+    {u"...", u"num", u"0..10000", u"0", u"0...automatic"},
+    {u"width1000", u"num", u"0..10000", u"0", u"0...automatic"},
 };
 
 constexpr ArgumentRow TableColumnAlignments[] = {
@@ -579,7 +579,7 @@ constexpr ArgumentRow TableColumnAlternateBackgrounds[] = {
 constexpr ArgumentRow TableCellBackground[] = {
     {u"cellIndices", u"int[]", u"-1000..1000", u"0", u"0...all"},
     {u"fillColor", u"rgba", u"    0..255 ", u"none", u""},
-    {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
+    {u"fillColorVariant", u"int", u"   -1..128 ", u"transparent", u""},
 };
 
 constexpr ArgumentRow TableCellBorderRect[] = {
@@ -622,13 +622,13 @@ constexpr ArgumentRow TableCellBorderLeft[] = {
 };
 
 constexpr ArgumentRow TableRowGap[] = {
-    {u"rowIndices", u"int[]", u"-1000..1000", u"0", u"0...all"},
-    {u"gap", u"num", u"    0..1000", u"0", u""},
+    {u"rowIndices", u"int[]", u"-1000..1000 ", u"0", u"0...all"},
+    {u"gap", u"num", u"    0..10000", u"2", u""},
 };
 
 constexpr ArgumentRow TableColumnGap[] = {
-    {u"columnIndices", u"int[]", u"-1000..1000", u"0", u"0...all"},
-    {u"gap", u"num", u"    0..1000", u"0", u""},
+    {u"columnIndices", u"int[]", u"-1000..1000 ", u"0", u"0...all"},
+    {u"gap", u"num", u"    0..10000", u"2", u""},
 };
 
 constexpr ArgumentTable tables[] = {

@@ -23,39 +23,39 @@ constexpr FunctionHeader headers[] = {
 
 constexpr ArgumentRow DropLineStyle[] = {
     {u"seriesIndex", u"int", u" 0..10000", u"all", u""},
-    {u"dropLineAxisIndex", u"int", u" 0..10000", u"all", u""},
+    {u"dropLineAxisIndex", u"int", u" 0..10000", u"automatic", u""},
     {u"stroke", u"num[]", u" 0..1000 ", u"1", u""},
-    {u"color", u"rgba", u" 0..255  ", u"gray", u""},
+    {u"color", u"rgba", u" 0..255  ", u"#8886", u""},
     {u"colorVariant", u"int", u"-1..128  ", u"solid", u""},
 };
 
 constexpr ArgumentRow DropLineReferencePoint[] = {
-    {u"seriesIndex", u"int", u"    0..10000", u"all", u""},
+    {u"seriesIndex", u"int", u"    0..10000", u"\"\"", u""},
     {u"xCenter", u"num", u" -inf..+inf ", u"(required)", u""},
     {u"yCenter", u"num", u" -inf..+inf ", u"(required)", u""},
     {u"type", u"int", u"    0..34   ", u"bullet", u""},
     {u"size", u"num", u"    0..1000 ", u"9", u""},
     {u"stroke", u"num[]", u"    0..1000 ", u"1", u""},
-    {u"color", u"rgba", u"    0..255  ", u"black", u""},
+    {u"color", u"rgba", u"    0..255  ", u"gray", u""},
     {u"colorVariant", u"int", u"   -1..128  ", u"solid", u""},
-    {u"backgroundColor", u"rgba", u"    0..255  ", u"black", u""},
+    {u"backgroundColor", u"rgba", u"    0..255  ", u"none", u""},
     {u"backgroundColorVariant", u"int", u"   -1..128  ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
 
-// Ranges shown as stored, without lining up their "..".
+// Ranges kept as stored: the minimum lined up, the maximum not padded.
 constexpr ArgumentRow DropLineReferenceLine[] = {
-    {u"seriesIndex", u"int", u"0..10000", u"all", u""},
-    {u"xStart", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"yStart", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"xEnd", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"yEnd", u"num", u"-inf..+inf", u"(required)", u""},
-    {u"stroke", u"num[]", u"0..1000", u"1", u""},
-    {u"color", u"rgba", u"0..255", u"black", u""},
-    {u"colorVariant", u"int", u"-1..128", u"solid", u""},
+    {u"seriesIndex", u"int", u"    0..10000", u"all", u""},
+    {u"xStart", u"num", u" -inf..+inf", u"(required)", u""},
+    {u"yStart", u"num", u" -inf..+inf", u"(required)", u""},
+    {u"xEnd", u"num", u" -inf..+inf", u"(required)", u""},
+    {u"yEnd", u"num", u" -inf..+inf", u"(required)", u""},
+    {u"stroke", u"num[]", u"    0..1000", u"1", u""},
+    {u"color", u"rgba", u"    0..255", u"gray", u""},
+    {u"colorVariant", u"int", u"   -1..128", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
-    {u"shadowColor", u"rgba", u"0..255", u"#888a", u""},
+    {u"shadowColor", u"rgba", u"    0..255", u"#888a", u""},
 };
 
 constexpr ArgumentRow DropLineReferenceSeries[] = {
@@ -68,29 +68,29 @@ constexpr ArgumentRow DropLineReferenceSeries[] = {
 
 constexpr ArgumentRow MovingAverage[] = {
     {u"seriesIndex", u"int", u"0..10000", u"all", u""},
-    {u"numOfIntervals", u"int", u"1..10000", u"(required)", u""},
+    {u"numOfIntervals", u"int", u"2..10000", u"20", u""},
     {u"calculationMethod", u"int", u"1..3    ", u"average", u""},
-    {u"weightList", u"num[]", u"0..inf  ", u"1", u""},
+    {u"weightList", u"num[]", u"0..1000 ", u"1", u""},
 };
 
 constexpr ArgumentRow MovingAverageLineStyle[] = {
     {u"seriesIndex", u"int", u" 0..10000", u"all", u""},
-    {u"numOfIntervals", u"int", u" 0..10000", u"all", u""},
+    {u"numOfIntervals", u"int", u" 0..10000", u"(autom.)", u""},
     {u"calculationMethod", u"int", u" 1..3    ", u"average", u""},
-    {u"shape", u"num[]", u" 0..5    ", u"poly", u""},
+    {u"shape", u"int", u" 0..5    ", u"poly", u""},
     {u"stroke", u"num[]", u" 0..1000 ", u"1", u""},
-    {u"color", u"rgba", u" 0..255  ", u"black", u""},
+    {u"color", u"rgba", u" 0..255  ", u"gray", u""},
     {u"colorVariant", u"int", u"-1..128  ", u"solid", u""},
 };
 
 constexpr ArgumentRow MovingAverageOptions[] = {
     {u"seriesIndex", u"int", u"   0..10000", u"all", u""},
-    {u"numOfIntervals", u"int", u"   0..10000", u"all", u""},
+    {u"numOfIntervals", u"int", u"   0..10000", u"(autom.)", u""},
     {u"calculationMethod", u"int", u"   1..3    ", u"average", u""},
     {u"alignment", u"int", u"   0..3    ", u"backward", u""},
     {u"doExtrapolate", u"int", u"   0..1    ", u"off", u""},
-    {u"hShift", u"num", u"-inf..+inf ", u"0", u""},
-    {u"vShift", u"num", u"-inf..+inf ", u"0", u""},
+    {u"hShift", u"num", u"-inf..+inf ", u"0.0", u""},
+    {u"vShift", u"num", u"-inf..+inf ", u"0.0", u""},
     {u"isRelativeHShift", u"int", u"   0..1    ", u"off", u""},
     {u"isRelativeVShift", u"int", u"   0..1    ", u"off", u""},
 };
@@ -106,7 +106,7 @@ constexpr ArgumentRow CurveFittingLineStyle[] = {
     {u"seriesIndex", u"int", u"0..10000", u"all", u""},
     {u"type", u"int", u"1..20", u"linear", u""},
     {u"stroke", u"num[]", u"0..1000", u"1", u""},
-    {u"color", u"rgba", u"0..255", u"black", u""},
+    {u"color", u"rgba", u"0..255", u"gray", u""},
     {u"colorVariant", u"int", u"-1..128", u"solid", u""},
 };
 
@@ -117,45 +117,45 @@ constexpr ArgumentRow CurveFittingOptions[] = {
     {u"doSwitchAxes", u"int", u"0..1", u"off", u""},
     {u"doExtrapolate", u"int", u"0..1", u"off", u""},
     {u"doForceThruZero", u"int", u"0..1", u"off", u""},
-    {u"numOfpSplineIntervals", u"int", u"0..1000", u"10", u""},
+    {u"numOfpSplineIntervals", u"int", u"2..1000", u"10", u""},
 };
 
 constexpr ArgumentRow ErrorBars[] = {
     {u"seriesIndex", u"int", u"0..10000", u"all", u""},
-    {u"axisIndex", u"int", u"0..10000", u"all", u""},
+    {u"axisIndex", u"int", u"0..10000", u"1", u""},
     {u"errorDirection", u"int", u"1..3    ", u"both", u""},
     {u"type", u"int", u"1..5    ", u"stdError", u""},
-    {u"addlData1", u"num", u"0..inf  ", u"see desc.", u"data for pos.x-error"},
-    {u"addlData2", u"num", u"0..inf  ", u"see desc.", u"data for neg.x-error"},
-    {u"addlData3", u"num", u"0..inf  ", u"see desc.", u"data for pos.y-error"},
-    {u"addlData4", u"num", u"0..inf  ", u"see desc.", u"data for neg.y-error"},
+    {u"addlData1", u"num", u"0..1e6  ", u"see desc.", u"data for pos.x-error"},
+    {u"addlData2", u"num", u"0..1e6  ", u"see desc.", u"data for neg.x-error"},
+    {u"addlData3", u"num", u"0..1e6  ", u"see desc.", u"data for pos.y-error"},
+    {u"addlData4", u"num", u"0..1e6  ", u"see desc.", u"data for neg.y-error"},
 };
 
 constexpr ArgumentRow ErrorBarData[] = {
     {u"seriesIndex", u"int", u"0..10000", u"all", u""},
-    {u"valueList1", u"num[]", u"0..inf  ", u"0", u"pos. x-error values"},
-    {u"valueList2", u"num[]", u"0..inf  ", u"0", u"neg. x-error values"},
-    {u"valueList3", u"num[]", u"0..inf  ", u"0", u"pos. y-error values"},
-    {u"valueList4", u"num[]", u"0..inf  ", u"0", u"neg. y-error values"},
+    {u"valueList1", u"num[]", u"0..+inf ", u"0", u"pos. x-error values"},
+    {u"valueList2", u"num[]", u"0..+inf ", u"0", u"neg. x-error values"},
+    {u"valueList3", u"num[]", u"0..+inf ", u"0", u"pos. y-error values"},
+    {u"valueList4", u"num[]", u"0..+inf ", u"0", u"neg. y-error values"},
 };
 
 constexpr ArgumentRow ErrorBarStyle[] = {
     {u"seriesIndex", u"int", u" 0..10000", u"all", u""},
-    {u"axisIndex", u"int", u" 0..10000", u"all", u""},
+    {u"axisIndex", u"int", u" 0..10000", u"both", u""},
     {u"showCapsOnly", u"int", u" 0..1    ", u"off", u""},
-    {u"capLength", u"num", u" 0..1000 ", u"5", u""},
+    {u"capLength", u"num", u" 0..100  ", u"5", u""},
     {u"barStroke", u"num[]", u" 0..1000 ", u"1", u""},
-    {u"barColor", u"rgba", u" 0..255  ", u"black", u""},
+    {u"barColor", u"rgba", u" 0..255  ", u"gray", u""},
     {u"barColorVariant", u"int", u"-1..128  ", u"solid", u""},
 };
 
 constexpr ArgumentRow ErrorBarStyle2D[] = {
     {u"seriesIndex", u"int", u" 0..10000", u"all", u""},
-    {u"shapeType", u"int", u" 0..1    ", u"oval", u""},
+    {u"shapeType", u"int", u" 1..2    ", u"oval", u""},
     {u"fillColor", u"rgba", u" 0..255  ", u"none", u""},
     {u"fillColorVariant", u"int", u"-1..128  ", u"solid", u""},
     {u"borderStroke", u"num[]", u" 0..1000 ", u"1", u""},
-    {u"borderColor", u"rgba", u" 0..255  ", u"black", u""},
+    {u"borderColor", u"rgba", u" 0..255  ", u"gray", u""},
     {u"borderColorVariant", u"int", u"-1..128  ", u"solid", u""},
 };
 
