@@ -2,8 +2,11 @@
 
 #include "platform/seams.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace platform {
 
@@ -14,6 +17,37 @@ enum Role {
     BoldRole,                     // quint32: one bit per bold column
     FolderRole,                   // bool
     IdRole,                       // quint64: identity that outlives pointer reuse
+};
+
+// Cells draw their text one pixel in from the cell's edges, not a style's
+// margin away: columns are measured for fixed-pitch text that fills them,
+// and a text that does not fit is cut, not shortened with an ellipsis.
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString text = cell.text;
+        cell.text.clear();
+        const QWidget *view = cell.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+
+        const bool selected = cell.state.testFlag(QStyle::State_Selected);
+        const QPalette::ColorGroup group = !cell.state.testFlag(QStyle::State_Enabled) ? QPalette::Disabled
+                                           : cell.state.testFlag(QStyle::State_Active) ? QPalette::Active
+                                                                                        : QPalette::Inactive;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setClipRect(cell.rect);
+        painter->drawText(cell.rect.adjusted(1, 0, -1, 0), int(cell.displayAlignment) | Qt::TextSingleLine, text);
+        painter->restore();
+    }
 };
 
 struct StructureChange {
@@ -40,6 +74,7 @@ ListBox::ListBox(QWidget *parent) : QTreeWidget(parent), Control(this)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     header()->setStretchLastSection(true);
+    setItemDelegate(new CellDelegate(this));
 
     auto invalidate = [this] { m_rowsValid = false; };
     connect(model(), &QAbstractItemModel::rowsInserted, this, invalidate);

@@ -12,6 +12,8 @@ TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent), Control(this)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A narrow inset, so that a pane of three lines' height shows three.
+    document()->setDocumentMargin(2);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
     setPalette(colours);
