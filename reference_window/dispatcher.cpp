@@ -2,8 +2,6 @@
 
 namespace {
 
-enum Page { FunctionsByGroup = 0, FunctionsByName = 1, Constants = 3, FormatSpecifiers = 4, ImportantNotes = 5 };
-
 bool isShown(const QWidget *control)
 {
     return !control->isHidden();
@@ -18,19 +16,26 @@ bool sameText(const QString &a, const QString &b)
 
 void wnReference::ppDispatcher_Open(platform::PopupMenu *) {}
 
+void wnReference::showPage(Page page)
+{
+    // All eight, always in this order: the page's list and field set shown,
+    // every other one hidden.
+    showHideFunctionsByGroupList(page == FunctionsByGroup);
+    showHideFunctionsByNameList(page == FunctionsByName);
+    showHideFunctionFields(page == FunctionsByGroup || page == FunctionsByName || page == Constants);
+    showHideConstantList(page == Constants);
+    showHideFormatList(page == FormatSpecifiers);
+    showHideFormatFields(page == FormatSpecifiers);
+    showHideNoteList(page == ImportantNotes);
+    showHideNoteFields(page == ImportantNotes);
+}
+
 void wnReference::ppDispatcher_Change(platform::PopupMenu *sender)
 {
     switch (sender->listIndex()) {
     case FunctionsByGroup:
         functionsByGroupSelect();
-        showHideFunctionsByGroupList(true);
-        showHideFunctionsByNameList(false);
-        showHideFunctionFields(true);
-        showHideConstantList(false);
-        showHideFormatList(false);
-        showHideFormatFields(false);
-        showHideNoteList(false);
-        showHideNoteFields(false);
+        showPage(FunctionsByGroup);
         lsFunctionsByGroup->setFocus();
         stWebLink->setVisible(!txFunctionHeader->text().isEmpty());
         // The link belongs to the function the panes show, which need not
@@ -44,14 +49,7 @@ void wnReference::ppDispatcher_Change(platform::PopupMenu *sender)
 
     case FunctionsByName:
         functionsByNameSelect();
-        showHideFunctionsByGroupList(false);
-        showHideFunctionsByNameList(true);
-        showHideFunctionFields(true);
-        showHideConstantList(false);
-        showHideFormatList(false);
-        showHideFormatFields(false);
-        showHideNoteList(false);
-        showHideNoteFields(false);
+        showPage(FunctionsByName);
         lsFunctionsByName->setFocus();
         stWebLink->setVisible(!txFunctionHeader->text().isEmpty());
         if (isShown(stWebLink))
@@ -61,14 +59,7 @@ void wnReference::ppDispatcher_Change(platform::PopupMenu *sender)
         break;
 
     case Constants:
-        showHideFunctionsByGroupList(false);
-        showHideFunctionsByNameList(false);
-        showHideFunctionFields(true);
-        showHideConstantList(true);
-        showHideFormatList(false);
-        showHideFormatFields(false);
-        showHideNoteList(false);
-        showHideNoteFields(false);
+        showPage(Constants);
         lsConstants->setFocus();
         stWebLink->setVisible(false);
         btOpenCloseAll->setEnabled(true);
@@ -77,14 +68,7 @@ void wnReference::ppDispatcher_Change(platform::PopupMenu *sender)
         break;
 
     case FormatSpecifiers:
-        showHideFunctionsByGroupList(false);
-        showHideFunctionsByNameList(false);
-        showHideFunctionFields(false);
-        showHideConstantList(false);
-        showHideFormatList(true);
-        showHideFormatFields(true);
-        showHideNoteList(false);
-        showHideNoteFields(false);
+        showPage(FormatSpecifiers);
         lsFormats->setFocus();
         stWebLink->setVisible(!txFormats->text().isEmpty());
         // The group is the nearest group row above the selection, as the
@@ -98,14 +82,7 @@ void wnReference::ppDispatcher_Change(platform::PopupMenu *sender)
         break;
 
     case ImportantNotes:
-        showHideFunctionsByGroupList(false);
-        showHideFunctionsByNameList(false);
-        showHideFunctionFields(false);
-        showHideConstantList(false);
-        showHideFormatList(false);
-        showHideFormatFields(false);
-        showHideNoteList(true);
-        showHideNoteFields(true);
+        showPage(ImportantNotes);
         lsNotes->setFocus();
         stWebLink->setVisible(!txNotes->text().isEmpty());
         if (isShown(stWebLink))

@@ -9,8 +9,6 @@ constexpr int functionGroupFolders = 19;
 constexpr int constantGroupFolders = 74;
 constexpr int formatGroupFolders = 2;
 
-enum Page { FunctionsByGroup = 0, Constants = 3, FormatSpecifiers = 4 };
-
 } // namespace
 
 void wnReference::expandFolder(platform::ListBox *list, int row)

@@ -23,6 +23,9 @@ class wnReference : public platform::Window
     Q_OBJECT
 
 public:
+    // The pages of the popup, by its rows; row 2 is a separator.
+    enum Page { FunctionsByGroup = 0, FunctionsByName = 1, Constants = 3, FormatSpecifiers = 4, ImportantNotes = 5 };
+
     // The open main window; makes and opens it when there is none.
     static wnReference *instance();
     // The main window if one exists, without making one.
@@ -143,6 +146,7 @@ private:
     wnReference();
 
     void runFunctionFillers(const QString &key);
+    void showPage(Page page);
     QString formatGroupOf(int row) const;
     void expandFolder(platform::ListBox *list, int row);
     void collapseFolder(platform::ListBox *list, int row, int groupFolders);

@@ -28,14 +28,7 @@ void wnReference::Event_Open()
 
     setUpWindow();
 
-    showHideFunctionsByGroupList(true);
-    showHideFunctionsByNameList(false);
-    showHideFunctionFields(true);
-    showHideConstantList(false);
-    showHideFormatList(false);
-    showHideFormatFields(false);
-    showHideNoteList(false);
-    showHideNoteFields(false);
+    showPage(FunctionsByGroup);
 
     btOpenCloseAll->doRunActionEvent = false;
     btOpenCloseAll->setValue(false);
