@@ -1,13 +1,26 @@
 #include "content/examples/examples.h"
+#include "content/reference_text.h"
 
 #include "reference_window/reference_window.h"
 
 namespace examples {
 
-QString exampleOf(QStringView)
+const ExampleEntry *findExample(QStringView name)
 {
-    // No example scripts are held yet.
-    return {};
+    const ExampleEntry *found = nullptr;
+    forEachExample([&](const ExampleEntry &entry) {
+        if (!found && entry.key.compare(name, Qt::CaseInsensitive) == 0)
+            found = &entry;
+    });
+    return found;
+}
+
+QString exampleOf(QStringView name)
+{
+    const ExampleEntry *entry = findExample(name);
+    if (!entry)
+        return {};
+    return joinLines(entry->lines);
 }
 
 } // namespace examples
