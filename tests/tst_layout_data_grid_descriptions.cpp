@@ -175,7 +175,7 @@ void TestLayoutDataGridDescriptions::shape_data()
     row("CloseTag", 99, "1", noSpecial, "", "", "");
 
     row("ChartData", 3724, "1.8.1.1.1.6.2.2.1.3.3.1.2.2", u"\u2019\u2018\u2014"_s,
-        "6.1 9.1 11.1 11.2",
+        "6.1 6.3 6.5 9.1 11.1 11.2",
         "2.2 2.4 2.6 2.8 6.2 6.4 6.6 7.2 8.2 10.1 10.2 10.3 12.1 13.1 13.2 14.1 14.2", "");
     row("ChartDataOptions", 875, "1.1.1.1", noSpecial, "", "", "");
     row("ChartDataUpperLimits", 607, "1.2", noSpecial, "2.1 2.2", "2.2", "");

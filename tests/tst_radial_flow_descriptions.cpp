@@ -21,6 +21,8 @@ struct Text {
     Getter getter;
     int characters; // each line end counts one
     QStringView shape; // lines per paragraph, paragraphs joined by "."
+    // Lines (from 1, empty lines counted) that end in one blank; no other line does.
+    QStringView blankEnds = {};
 };
 
 constexpr Text texts[] = {
@@ -29,9 +31,10 @@ constexpr Text texts[] = {
     {u"RadarChart", Descriptions::getDescRadarChart, 2100, u"1.2.1.1.1"},
     {u"RadarChartOptions", Descriptions::getDescRadarChartOptions, 1262, u"1.1.1.1.1.1"},
     {u"CircularBarChart", Descriptions::getDescCircularBarChart, 348, u"1.1"},
-    {u"LinearMeter", Descriptions::getDescLinearMeter, 770, u"5.1"},
-    {u"LinearGauge", Descriptions::getDescLinearGauge, 607, u"4.1"},
-    {u"RadialGauge", Descriptions::getDescRadialGauge, 4301, u"1.1.20.1.1.6.7.1.1"},
+    {u"LinearMeter", Descriptions::getDescLinearMeter, 770, u"5.1", u"1"},
+    {u"LinearGauge", Descriptions::getDescLinearGauge, 607, u"4.1", u"1"},
+    {u"RadialGauge", Descriptions::getDescRadialGauge, 4301, u"1.1.20.1.1.6.7.1.1",
+     u"5 7 8 10 11 15 17 18 21 30 37"},
     {u"ChordDiagram", Descriptions::getDescChordDiagram, 842, u"1.1.1.1"},
     {u"SankeyDiagram", Descriptions::getDescSankeyDiagram, 1317, u"1.1.5.1"},
     {u"ChordDiagramData", Descriptions::getDescChordDiagramData, 1159, u"1.2.2.2.1"},
@@ -53,7 +56,8 @@ constexpr Text texts[] = {
     {u"ChordDiagramLinkStyle", Descriptions::getDescChordDiagramLinkStyle, 1049, u"1.1.1"},
     {u"SankeyDiagramLinkStyle", Descriptions::getDescSankeyDiagramLinkStyle, 1062, u"1.1.1"},
     {u"ChordDiagramOptions", Descriptions::getDescChordDiagramOptions, 892, u"3.1"},
-    {u"SankeyDiagramOptions", Descriptions::getDescSankeyDiagramOptions, 1683, u"5.5.1.1.1"},
+    {u"SankeyDiagramOptions", Descriptions::getDescSankeyDiagramOptions, 1683, u"5.5.1.1.1",
+     u"1 7"},
 };
 
 const Text &textOf(QStringView key)
@@ -184,12 +188,20 @@ void TestRadialFlowDescriptions::format()
              qPrintable(key + u": line break at the start or end"_s));
     QVERIFY2(!text.contains(u"\n\n\n"_s), qPrintable(key + u": two empty lines in a row"_s));
 
-    for (const QString &line : text.split(u'\n')) {
+    const QStringList lines = text.split(u'\n');
+    QStringList blankEnds;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
         if (line.isEmpty())
             continue;
         QVERIFY2(!line.trimmed().isEmpty(), qPrintable(key + u": a line of blanks only"_s));
-        QVERIFY2(!line.endsWith(u' '), qPrintable(key + u": line ends with a blank: "_s + line));
+        QVERIFY2(!line.endsWith(u"  "_s), qPrintable(key + u": line ends with two blanks: "_s + line));
+        if (line.endsWith(u' '))
+            blankEnds.append(QString::number(i + 1));
     }
+    QVERIFY2(blankEnds.join(u' ') == entry.blankEnds,
+             qPrintable(u"%1: lines ending with a blank expected [%2], got [%3]"_s.arg(
+                 key, entry.blankEnds.toString(), blankEnds.join(u' '))));
     static const QString allowedNonAscii =
         u"\u00B0\u00B1\u03C6\u2009\u200B\u2013\u2014\u2018\u2019\u201C\u201D\u2022"_s;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -599,24 +611,24 @@ void TestRadialFlowDescriptions::fixedLines_data()
     add("polar formula x", u"PolarChart"_s, 0, 1, whole, u"    x = r cos(\u03C6)"_s);
     add("polar formula y", u"PolarChart"_s, 0, 2, whole, u"    y = r sin(\u03C6)"_s);
 
-    add("meter lead", u"LinearMeter"_s, 0, 0, ends, u"For example:"_s);
+    add("meter lead", u"LinearMeter"_s, 0, 0, ends, u"For example: "_s);
     add("meter bar 1", u"LinearMeter"_s, 0, 1, whole,
         u"ChartData(-10 56; /* Bar1 from -10 to 56 */"_s);
     add("meter bar 2", u"LinearMeter"_s, 0, 2, whole,
         QString(19, u' ') + u"0 87; /* Bar2 from 0 to 87 */"_s);
     add("meter symbol", u"LinearMeter"_s, 0, 3, whole,
         QString(18, u' ') + u"17.5)  /* Symbol at 17.5 */"_s);
-    add("gauge lead", u"LinearGauge"_s, 0, 0, ends, u"For example:"_s);
+    add("gauge lead", u"LinearGauge"_s, 0, 0, ends, u"For example: "_s);
     add("gauge symbol 1", u"LinearGauge"_s, 0, 1, whole,
         u"ChartData(56;    /* Symbol1 at 56   */"_s);
     add("gauge symbol 2", u"LinearGauge"_s, 0, 2, whole,
         QString(16, u' ') + u"17.5) /* Symbol2 at 17.5 */"_s);
 
     add("needles heading", u"RadialGauge"_s, 0, 0, whole, u"Needles:"_s);
-    add("lengths lead", u"RadialGauge"_s, 2, 0, ends, u"For example:"_s);
+    add("lengths lead", u"RadialGauge"_s, 2, 0, ends, u"For example: "_s);
     add("lengths example", u"RadialGauge"_s, 2, 1, whole,
         u"... ; 1.2 0 0.2  1 0.2 0  0.85 0 0 ; ..."_s);
-    add("thicknesses lead", u"RadialGauge"_s, 2, 3, ends, u"For example:"_s);
+    add("thicknesses lead", u"RadialGauge"_s, 2, 3, ends, u"For example: "_s);
     add("thicknesses example", u"RadialGauge"_s, 2, 4, whole,
         u"... ; 0.2 0.01 0.15  0.05 0.01 0  0.01 0.01 0 ; ..."_s);
     add("head peak", u"RadialGauge"_s, 2, 7, starts, u"1...Peak."_s);
@@ -627,14 +639,14 @@ void TestRadialFlowDescriptions::fixedLines_data()
     add("tail example", u"RadialGauge"_s, 2, 17, whole,
         u"For example: ... ; 2 1  2 1  2 1 ; ..."_s);
     add("scale heading", u"RadialGauge"_s, 3, 0, whole, u"Scale:"_s);
-    add("bounds lead", u"RadialGauge"_s, 5, 0, ends, u"5 values:"_s);
+    add("bounds lead", u"RadialGauge"_s, 5, 0, ends, u"5 values: "_s);
     for (int value = 1; value <= 5; ++value) {
         const QByteArray name = "bound " + QByteArray::number(value);
         add((name + " starts").constData(), u"RadialGauge"_s, 5, value, starts,
             u"[%1]: "_s.arg(value));
         add((name + " ends").constData(), u"RadialGauge"_s, 5, value, ends, u"[0..1]"_s);
     }
-    add("sections lead", u"RadialGauge"_s, 6, 0, ends, u"For example:"_s);
+    add("sections lead", u"RadialGauge"_s, 6, 0, ends, u"For example: "_s);
     add("sections open", u"RadialGauge"_s, 6, 1, whole, u"... ;"_s);
     add("sections radius", u"RadialGauge"_s, 6, 2, whole,
         u"0.65               /* Scale background outerRadius.      */"_s);

@@ -85,6 +85,11 @@ const Text texts[] = {
 };
 // clang-format on
 
+// Lines (numbered from 1, empty lines counted) that end in one blank: the
+// lead-ins of LineStyle's shape list and of its two example blocks. No other
+// line of these groups ends in a blank.
+const QMap<QString, QList<int>> blankEndedLines{{QStringLiteral("LineStyle"), {1, 11, 17}}};
+
 QString textOf(const QString &key)
 {
     for (const Text &text : texts)
@@ -120,6 +125,14 @@ QString indentsOf(const QString &text)
     QStringList parts;
     for (auto it = widths.cbegin(); it != widths.cend(); ++it)
         parts += QStringLiteral("%1:%2").arg(it.key()).arg(it.value());
+    return parts.join(u' ');
+}
+
+QString numbersOf(const QList<int> &numbers)
+{
+    QStringList parts;
+    for (int number : numbers)
+        parts += QString::number(number);
     return parts.join(u' ');
 }
 
@@ -192,13 +205,20 @@ private slots:
 
         QVERIFY2(!text.startsWith(u'\n') && !text.endsWith(u'\n'), qPrintable(key));
         QVERIFY2(!text.contains(QStringLiteral("\n\n\n")), qPrintable(key));
-        for (const QString &line : text.split(u'\n')) {
+        const QStringList lines = text.split(u'\n');
+        QList<int> blankEnded;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString &line = lines.at(i);
             if (line.isEmpty())
                 continue;
             QVERIFY2(!line.trimmed().isEmpty(), qPrintable(key + ": a line of blanks only"));
-            // No line of these groups ends in a blank.
-            QVERIFY2(!line.endsWith(u' '), qPrintable(key + ": line ends in a blank: " + line));
+            QVERIFY2(!line.endsWith(QStringLiteral("  ")), qPrintable(key + ": line ends in two blanks: " + line));
+            if (line.endsWith(u' '))
+                blankEnded.append(int(i) + 1);
         }
+        QVERIFY2(blankEnded == blankEndedLines.value(key),
+                 qPrintable(QStringLiteral("%1: lines ending in a blank expected [%2], got [%3]")
+                                .arg(key, numbersOf(blankEndedLines.value(key)), numbersOf(blankEnded))));
         static const QSet<char16_t> typographic{0x00B0, 0x00B1, 0x03C6, 0x2009, 0x200B, 0x2013,
                                                 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022};
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -290,8 +310,8 @@ private slots:
                           "jump and step", "open interval (0,1)", "horizontally (or vertically)", "0.5",
                           "\n\nWith shape=4 or shape=5", "tension factor",
                           "from 0.0 (no smoothing, polygonal) to 2.0 (strong smoothing)", "default is 1",
-                          "Examples:\n", "\n\nA list of dash lengths and gaps", "line width", "dash pattern",
-                          "Examples:\n"});
+                          "Examples: \n", "\n\nA list of dash lengths and gaps", "line width", "dash pattern",
+                          "Examples: \n"});
         row("PictureStyle", {"PictureStyle()", "fills", "fill colors", "Three picture sources", "supported:\n\n",
                              "fill the data series", "sourceType=file", "sourceType=stream", "\"2x\"",
                              "\n\nWith sourceType=file", "\n\nIn a FileMaker server environment",

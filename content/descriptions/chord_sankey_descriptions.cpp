@@ -531,10 +531,11 @@ QString getDescSankeyDiagramNodeStyle()
 QString getDescSankeyDiagramOptions()
 {
     constexpr QStringView lines[] = {
+        // Both lead-ins of the sort lists end with a blank.
         u"The 1st argument \"nodeSortFlag\" sets the sort order of the nodes within a layer "
-        u"(column). Four different sort options are available. When \"nodeSortFlag\" is not given "
+        u"(column). Four distinct sort options are available. When \"nodeSortFlag\" is not given "
         u"or is set to 0 (the default), qbGRAPH tries to rearrange the nodes in such a way that as "
-        u"few links as possible cross each other:",
+        u"few links as possible cross each other: ",
         u"nodeSortFlag=-1: No sorting.",
         u"nodeSortFlag= 0: Automatic (default).",
         u"nodeSortFlag= 1: Nodes in descending order; the node with the greatest value comes "
@@ -542,9 +543,9 @@ QString getDescSankeyDiagramOptions()
         u"nodeSortFlag= 2: Nodes in ascending order; the node with the smallest value comes first.",
         u"",
         u"The 2nd argument \"linkSortFlag\" sets the sort order of the links connected to a node. "
-        u"Four different sort options are available. When \"linkSortFlag\" is not given or is set "
+        u"Four distinct sort options are available. When \"linkSortFlag\" is not given or is set "
         u"to 0 (the default), qbGRAPH tries to rearrange the links in such a way that as few links "
-        u"as possible cross each other:",
+        u"as possible cross each other: ",
         u"linkSortFlag=-1: No sorting.",
         u"linkSortFlag= 0: Automatic (default).",
         u"linkSortFlag= 1: Links in descending order; the link with the greatest value comes "

@@ -34,11 +34,13 @@ QString getDescChartData()
         u"Instead of numbers, dates and times may also be passed to ChartData(). Plain dates, for "
         u"example month/day/year with slashes: ",
         u"     ChartData(1/31/2022 2/28/2022 3/31/2022 4/30/2022)",
+        // The line ends with a blank.
         u"Plain times, given either as hours and minutes or as hours, minutes and seconds, with "
-        u"colons between the components:",
+        u"colons between the components: ",
         u"     ChartData(1:00 8:32 14:01:38 23:22:11)",
+        // The line ends with a blank.
         u"Combined dates and times, the so-called time stamps, in which date and time are joined "
-        u"by an ampersand \"&\":",
+        u"by an ampersand \"&\": ",
         u"     ChartData(2022-01-01&11:22 2022-03-22&18:33:00)",
         u"",
         u"Periods, slashes and hyphens may be used to separate the components of a date (day, "
@@ -61,7 +63,7 @@ QString getDescChartData()
         // The line ends with a blank.
         u"Dates such as 4/5/22 or 4/8/2022 are ambiguous: 4/8/2022, for example, is August 4, "
         u"2022 in European reading but April 8, 2022 in American reading. To avoid such "
-        u"ambiguities, please observe the following two rules: ",
+        u"ambiguity, please observe the following two rules: ",
         // The line ends with a blank.
         u"Years should always be entered including the century (1998, not 98). If a year is "
         u"entered with two digits only, qbGRAPH turns it into a four-digit year by taking the "

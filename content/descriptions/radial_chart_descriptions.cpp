@@ -40,8 +40,9 @@ constexpr QStringView kPeakShape =
 constexpr QStringView kRoundShape =
     u"2...Round. The second value, in the range [0..1], sets the degree of rounding.";
 
+// Leads into the example line, so it ends with a blank.
 constexpr QStringView kRepeatPerNeedle =
-    u"For more than one needle, the values may be entered repeatedly.";
+    u"For more than one needle, the values may be entered repeatedly. ";
 
 } // namespace
 
@@ -63,8 +64,9 @@ QString getDescCircularBarChart()
 QString getDescLinearGauge()
 {
     constexpr QStringView lines[] = {
+        // The lead-in ends with a blank.
         u"The position of a symbol is defined by entering its value in ChartData(). The values of "
-        u"multiple symbols are separated by a semicolon \";\". For example:",
+        u"several symbols are separated by a semicolon \";\". For example: ",
         u"ChartData(56;    /* Symbol1 at 56   */",
         u"                17.5) /* Symbol2 at 17.5 */",
         u"SymbolStyle() controls the appearance of the symbols, and the five label functions "
@@ -80,10 +82,11 @@ QString getDescLinearGauge()
 QString getDescLinearMeter()
 {
     constexpr QStringView lines[] = {
+        // The lead-in ends with a blank.
         u"A bar is defined by two values in ChartData(): the first value defines the beginning of "
-        u"the bar and the second value defines its end. A symbol, on the other hand, is defined by "
-        u"just one single value. The values of several bars and symbols are separated by a "
-        u"semicolon \";\". For example:",
+        u"the bar and the second value marks its end. A symbol, on the other hand, is defined by "
+        u"just one single value. The values of multiple bars and symbols are separated by a "
+        u"semicolon \";\". For example: ",
         u"ChartData(-10 56; /* Bar1 from -10 to 56 */",
         u"                   0 87; /* Bar2 from 0 to 87 */",
         u"                  17.5)  /* Symbol at 17.5 */",
@@ -211,6 +214,8 @@ QString getDescRadarChartOptions()
 
 QString getDescRadialGauge()
 {
+    // A line that leads into further lines of the same argument (its values, shapes or
+    // example) ends with a blank; the last line of each argument does not.
     constexpr QStringView lines[] = {
         u"Needles:",
         u"",
@@ -220,30 +225,30 @@ QString getDescRadialGauge()
         u"The argument needleLengths takes up to 3 values: the first value is the length of the "
         u"needle head, the second value the length of an optional needle tail and the third value "
         u"an optional offset of the needle from the pivot center. All three values are relative to "
-        u"the radius of the gauge. With an offset > 1, the needle head is drawn in the opposite "
-        u"direction, so that the needle points towards the pivot center; this can be used to "
+        u"the radius of the gauge. With an offset > 1 the needle head is drawn in the opposite "
+        u"direction, so that the needle points toward the pivot center; this can be used to "
         u"indicate a marker on the outer edge of the scale. For more than one needle, the values "
-        u"may be entered repeatedly. For example:",
+        u"may be entered repeatedly. For example: ",
         u"... ; 1.2 0 0.2  1 0.2 0  0.85 0 0 ; ...",
         u"The argument needleThicknesses takes up to 3 values: the first value is the thickness of "
         u"the needle at the pivot center, the second value the thickness at the needle head and "
         u"the third value an optional color split factor. With a split factor > 0, in the range "
-        u"[0..0.5], the two halves of the needle are drawn in slightly different color tones.",
+        u"[0..0.5], the two halves of the needle are drawn in slightly different color tones. ",
         u"The thickness values are relative to the radius of the gauge and, for more than one "
-        u"needle, may be entered repeatedly. For example:",
+        u"needle, may be entered repeatedly. For example: ",
         u"... ; 0.2 0.01 0.15  0.05 0.01 0  0.01 0.01 0 ; ...",
-        u"The argument needleHeadShape controls the shape of the head of the needle(s).",
+        u"The argument needleHeadShape controls the shape of the head of the needle(s). ",
         u"Three different head shapes are supported. Optionally, a shape parameter may be added as "
-        u"a second value in order to fine-tune the shape:",
+        u"a second value in order to fine-tune the shape: ",
         kPeakShape,
         kRoundShape,
         u"3...Arrow. The second value, in the range [-1..0.5], sets the appearance of the "
         u"arrowhead.",
         kRepeatPerNeedle,
         u"For example: ... ; 1 0  2 0.5  2 0.5 ; ...",
-        u"The argument needleTailShape controls the shape of the tail of the needle(s).",
+        u"The argument needleTailShape controls the shape of the tail of the needle(s). ",
         u"Two different tail shapes are supported. Optionally, a shape parameter may be added as a "
-        u"second value in order to fine-tune the shape:",
+        u"second value in order to fine-tune the shape: ",
         kPeakShape,
         kRoundShape,
         kRepeatPerNeedle,
@@ -251,7 +256,7 @@ QString getDescRadialGauge()
         u"The argument needlePivotDiameters takes up to 2 values: the first value is the outer "
         u"diameter of the needle pivot and the second value an optional inner diameter. Both "
         u"values are relative to the radius of the gauge.",
-        u"Finally, the argument needlePivotColor sets the color of the needle pivot.",
+        u"The argument needlePivotColor sets the color of the needle pivot.",
         u"",
         u"Scale:",
         u"",
@@ -261,7 +266,7 @@ QString getDescRadialGauge()
         u"second value the extent at the end of the scale. Both values are relative to the "
         u"arcAngle of the gauge, in the range [0..0.5].",
         u"",
-        u"The argument scaleBackgroundBounds takes up to 5 values:",
+        u"The argument scaleBackgroundBounds takes up to 5 values: ",
         u"[1]: The outer radius of the scale background, in the range [0..1]",
         u"[2]: The inner radius at the beginning of the scale background, in the range [0..1]",
         u"[3]: The inner radius at the end of the scale background, in the range [0..1]",
@@ -271,7 +276,7 @@ QString getDescRadialGauge()
         u"The outer radius and the inner radii are relative to the radius of the gauge, while the "
         u"start and end angles are relative to the arcAngle of the gauge. By entering the inner "
         u"radii and the start and end angles repeatedly, several different background sections can "
-        u"be defined. For example:",
+        u"be defined. For example: ",
         u"... ;",
         u"0.65               /* Scale background outerRadius.      */",
         u"0.61 0.61 0.0 0.7  /* Scale background section bounds 1. */",

@@ -294,10 +294,11 @@ QString getDescLineColorScheme()
 QString getDescLineStyle()
 {
     constexpr QStringView lines[] = {
-        u"LineStyle() sets an individual line style for each data series of the chart. Series "
+        // The three lead-ins of this text end with a blank.
+        u"LineStyle() sets a separate line style for each data series of the chart. Series "
         u"that are not given a style explicitly are drawn in one of the 16 default colors, that "
         u"is, with LineColorScheme(classic). The argument shape varies the appearance of the "
-        u"curves as follows:",
+        u"curves as follows: ",
         u"     0...none: hide line",
         u"     1...jump: only horizontal or vertical lines",
         u"     2...step: step-like line",
@@ -312,14 +313,14 @@ QString getDescLineStyle()
         u"With shape=4 or shape=5 an additional parameter can be given that sets the degree of "
         u"smoothing, the tension factor, from 0.0 (no smoothing, polygonal) to 2.0 (strong "
         u"smoothing); the default is 1. The tension factor follows the shape, separated by a "
-        u"blank. Examples:",
+        u"blank. Examples: ",
         u"     LineStyle(all;4;1;darkBlue) /* Tension factor: 1.0 (default) */",
         u"     LineStyle(all;4 0;1;darkBlue) /* Tension factor: 0.0 (polygonal) */",
         u"     LineStyle(all;4 0.5;1;darkBlue) /* Tension factor: 0.5 */",
         u"     LineStyle(all;5 1.5) /* Tension factor: 1.5 */",
         u"",
         u"A list of dash lengths and gaps, added to the line width, gives a dash pattern. "
-        u"Examples:",
+        u"Examples: ",
         u"     LineStyle(all;poly;1) /* solid line (default) */",
         u"     LineStyle(all;poly;2 2 2) /* dotted line */",
         u"     LineStyle(all;poly;1 5 5) /* dashed line (5 pixels long) */",
