@@ -3,25 +3,9 @@
 // for functions that take cornerRadius first and in the form for those that
 // take an axis or series selector before it, and the picture-import
 // paragraphs, which PictureStyle() tells as well.
+#include "content/descriptions/background_pieces.h"
 #include "content/descriptions/descriptions.h"
 #include "content/reference_text.h"
-
-#include <initializer_list>
-
-// Declared again where they are used (style_descriptions.cpp): the header
-// holds the getters only.
-namespace Descriptions::background_options {
-QString secondArgumentForm();
-} // namespace Descriptions::background_options
-
-namespace Descriptions::picture_import {
-extern const QStringView sourceSentences;
-extern const QStringView fileParagraph;
-extern const QStringView serverParagraph;
-extern const QStringView streamFromFileMaker;
-extern const QStringView streamArgument;
-extern const QStringView clipboardParagraph;
-} // namespace Descriptions::picture_import
 
 namespace Descriptions {
 
@@ -51,18 +35,6 @@ constexpr QStringView optionsTakeEffect =
 // encoded PNG string begins; PictureStyle() leaves that sentence out.
 constexpr QStringView streamPngStart =
     u"A properly encoded PNG string will always start with \"iVBOR...\".";
-
-// Sentences kept as separate pieces that share one line, one blank apart.
-QString oneLine(std::initializer_list<QStringView> sentences)
-{
-    QString line;
-    for (QStringView sentence : sentences) {
-        if (!line.isEmpty())
-            line += u' ';
-        line += sentence;
-    }
-    return line;
-}
 
 // A picture background: its own opening sentences, then the picture import.
 QString pictureBackground(QStringView opening)

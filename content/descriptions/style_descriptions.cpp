@@ -1,43 +1,11 @@
 // The descriptions of the style functions. The four colour-scheme functions
 // share one text; LabelBackgroundOptions() and PictureStyle() take their
 // shared pieces from the backgrounds.
+#include "content/descriptions/background_pieces.h"
 #include "content/descriptions/descriptions.h"
 #include "content/reference_text.h"
 
-#include <initializer_list>
-
-// Told with the backgrounds (background_descriptions.cpp); the header holds
-// the getters only.
-namespace Descriptions::background_options {
-QString secondArgumentForm();
-} // namespace Descriptions::background_options
-
-namespace Descriptions::picture_import {
-extern const QStringView sourceSentences;
-extern const QStringView fileParagraph;
-extern const QStringView serverParagraph;
-extern const QStringView streamFromFileMaker;
-extern const QStringView streamArgument;
-extern const QStringView clipboardParagraph;
-} // namespace Descriptions::picture_import
-
 namespace Descriptions {
-
-namespace {
-
-// Sentences kept as separate pieces that share one line, one blank apart.
-QString oneLine(std::initializer_list<QStringView> sentences)
-{
-    QString line;
-    for (QStringView sentence : sentences) {
-        if (!line.isEmpty())
-            line += u' ';
-        line += sentence;
-    }
-    return line;
-}
-
-} // namespace
 
 QString getDescArrowStyle()
 {
