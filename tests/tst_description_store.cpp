@@ -3,6 +3,7 @@
 // share, and the description pane's lookup.
 
 #include "test_support.h"
+#include "text_audit.h"
 
 #include "content/descriptions/descriptions.h"
 #include "reference_window/function_groups.h"
@@ -27,18 +28,8 @@ QStringList chartAndStyleKeys()
     return keys;
 }
 
-QString textOf(const QString &key)
-{
-    for (const descriptions::DescriptionEntry &entry : descriptions::descriptionEntries())
-        if (entry.key == key)
-            return entry.text();
-    return QStringLiteral("<no getter>");
-}
-
-QStringList paragraphs(const QString &text)
-{
-    return text.split(QStringLiteral("\n\n"));
-}
+using text_audit::paragraphsOf;
+using text_audit::textOf;
 
 } // namespace
 
@@ -121,7 +112,6 @@ private slots:
         // Every chart and style text: lines joined by one line end, paragraphs
         // by one empty line, no line of blanks, no tab, at most one blank at
         // a line's end, and only the characters the texts may hold.
-        const QString allowed = QStringLiteral("\u00B0\u00B1\u03C6\u2009\u200B\u2013\u2014\u2018\u2019\u201C\u201D\u2022");
         QStringList faults;
         int oneParagraph = 0;
         int singlePiece = 0;
@@ -141,7 +131,7 @@ private slots:
                 faults << key + ": empty, or begins or ends with a line end";
             if (text.contains(QStringLiteral("\n\n\n")))
                 faults << key + ": two empty lines in a row";
-            const QStringList parts = paragraphs(text);
+            const QStringList parts = paragraphsOf(text);
             if (parts.size() > 14)
                 faults << key + QStringLiteral(": %1 paragraphs").arg(parts.size());
             if (parts.size() == 1)
@@ -150,7 +140,7 @@ private slots:
                 mostParagraphs = int(parts.size());
                 mostParagraphsKey = key;
             }
-            const QStringList lines = text.split(u'\n');
+            const QStringList lines = text_audit::linesOf(text);
             if (lines.size() > 47)
                 faults << key + QStringLiteral(": %1 lines").arg(lines.size());
             if (lines.size() == 1)
@@ -170,9 +160,9 @@ private slots:
                 }
                 for (qsizetype i = 0; i < line.size(); ++i) {
                     const QChar c = line.at(i);
-                    if ((c.unicode() < 0x20 || c.unicode() > 0x7E) && !allowed.contains(c))
-                        faults << key + QStringLiteral(": character U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-                    if (c == u'\\' && !(i + 1 < line.size() && (line.at(i + 1) == u'n' || line.at(i + 1) == u't')))
+                    if ((c.unicode() < 0x20 || c.unicode() > 0x7E) && !text_audit::typographicCharacters.contains(c))
+                        faults << key + QStringLiteral(": character ") + text_audit::codePointName(c.unicode());
+                    if (c == u'\\' && !text_audit::isEscapeAt(line, i))
                         faults << key + ": a backslash that is no \\n or \\t";
                 }
             }
@@ -215,7 +205,7 @@ private slots:
         QCOMPARE(longest, QStringLiteral("RadialGauge"));
         const QString gauge = textOf(longest);
         QCOMPARE(gauge.size(), 4301);
-        QCOMPARE(paragraphs(gauge).size(), 9);
+        QCOMPARE(paragraphsOf(gauge).size(), 9);
         QCOMPARE(gauge.split(u'\n').size(), 47);
         QCOMPARE(gauge.split(u'\n', Qt::SkipEmptyParts).size(), 39);
     }

@@ -7,6 +7,7 @@
 
 #include "content/examples/examples.h"
 #include "content/signatures/signatures.h"
+#include "text_audit.h"
 
 #include <QHash>
 #include <QList>
@@ -1060,7 +1061,7 @@ void ExampleContentTest::charactersAndLengths()
     for (const Line &line : catalogue()) {
         for (const QChar c : line.text)
             f.check((c.unicode() >= 0x20 && c.unicode() <= 0x7E) || c == zeroWidthSpace,
-                    where(line) + QStringLiteral(": character U+%1").arg(c.unicode(), 4, 16, QChar(u'0')));
+                    where(line) + QStringLiteral(": character ") + text_audit::codePointName(c.unicode()));
         const int length = int(line.text.size());
         f.check(length >= 9 && length <= 111, where(line) + QStringLiteral(": %1 characters").arg(length));
         if (length == 9)

@@ -3,125 +3,52 @@
 // to (characters, paragraphs and lines, special characters, blanks at line
 // ends, indents and bullets), the facts each must state in order, the quoted
 // lines, and which getters share one text.
+#include "text_audit.h"
+
 #include "content/descriptions/descriptions.h"
 
-#include <QMap>
 #include <QSet>
 #include <QStringList>
 #include <QTest>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-using Getter = QString (*)();
+using text_audit::textOf;
 
-Getter getterFor(const QString &key)
-{
-    static const QMap<QString, Getter> getters{
-        {u"OpenDrawing"_s, &Descriptions::getDescOpenDrawing},
-        {u"CloseDrawing"_s, &Descriptions::getDescCloseDrawing},
-        {u"OpenView"_s, &Descriptions::getDescOpenView},
-        {u"CloseView"_s, &Descriptions::getDescCloseView},
-        {u"OpenChart"_s, &Descriptions::getDescOpenChart},
-        {u"CloseChart"_s, &Descriptions::getDescCloseChart},
-        {u"OpenGroup"_s, &Descriptions::getDescOpenGroup},
-        {u"CloseGroup"_s, &Descriptions::getDescCloseGroup},
-        {u"OpenTable"_s, &Descriptions::getDescOpenTable},
-        {u"CloseTable"_s, &Descriptions::getDescCloseTable},
-        {u"OpenTag"_s, &Descriptions::getDescOpenTag},
-        {u"CloseTag"_s, &Descriptions::getDescCloseTag},
-        {u"ChartData"_s, &Descriptions::getDescChartData},
-        {u"ChartDataOptions"_s, &Descriptions::getDescChartDataOptions},
-        {u"ChartDataUpperLimits"_s, &Descriptions::getDescChartDataUpperLimits},
-        {u"ChartDataLowerLimits"_s, &Descriptions::getDescChartDataLowerLimits},
-        {u"ChartDataRead"_s, &Descriptions::getDescChartDataRead},
-        {u"ChartDataWrite"_s, &Descriptions::getDescChartDataWrite},
-        {u"GanttChart"_s, &Descriptions::getDescGanttChart},
-        {u"GanttChartOptions"_s, &Descriptions::getDescGanttChartOptions},
-        {u"TreeMap"_s, &Descriptions::getDescTreeMap},
-        {u"TreeMapOptions"_s, &Descriptions::getDescTreeMapOptions},
-        {u"VennDiagram"_s, &Descriptions::getDescVennDiagram},
-        {u"GridFrame"_s, &Descriptions::getDescGridFrame},
-        {u"GridLocation"_s, &Descriptions::getDescGridLocation},
-        {u"MajorGridLineColors"_s, &Descriptions::getDescMajorGridLineColors},
-        {u"MajorGridLinePatterns"_s, &Descriptions::getDescMajorGridLinePatterns},
-        {u"MajorGridLineWidths"_s, &Descriptions::getDescMajorGridLineWidths},
-        {u"MajorGridStripeColors"_s, &Descriptions::getDescMajorGridStripeColors},
-        {u"MajorGridStripePatterns"_s, &Descriptions::getDescMajorGridStripePatterns},
-        {u"MinorGridLineColors"_s, &Descriptions::getDescMinorGridLineColors},
-        {u"MinorGridLinePatterns"_s, &Descriptions::getDescMinorGridLinePatterns},
-        {u"MinorGridLineWidths"_s, &Descriptions::getDescMinorGridLineWidths},
-        {u"MinorGridStripeColors"_s, &Descriptions::getDescMinorGridStripeColors},
-        {u"MinorGridStripePatterns"_s, &Descriptions::getDescMinorGridStripePatterns},
-        // Outside these groups, but told to show the OpenTag text.
-        {u"TagText"_s, &Descriptions::getDescTagText},
-        {u"TagSymbol"_s, &Descriptions::getDescTagSymbol},
-    };
-    return getters.value(key);
-}
+// The functions this audit covers: the layout, data, Gantt chart, tree map,
+// Venn diagram and grid functions, and two tag functions outside these
+// groups that are told to show the OpenTag text.
+constexpr QStringView groupKeys[] = {
+    u"OpenDrawing", u"CloseDrawing", u"OpenView", u"CloseView", u"OpenChart", u"CloseChart",
+    u"OpenGroup", u"CloseGroup", u"OpenTable", u"CloseTable", u"OpenTag", u"CloseTag",
+    u"ChartData", u"ChartDataOptions", u"ChartDataUpperLimits", u"ChartDataLowerLimits",
+    u"ChartDataRead", u"ChartDataWrite", u"GanttChart", u"GanttChartOptions", u"TreeMap",
+    u"TreeMapOptions", u"VennDiagram", u"GridFrame", u"GridLocation", u"MajorGridLineColors",
+    u"MajorGridLinePatterns", u"MajorGridLineWidths", u"MajorGridStripeColors",
+    u"MajorGridStripePatterns", u"MinorGridLineColors", u"MinorGridLinePatterns",
+    u"MinorGridLineWidths", u"MinorGridStripeColors", u"MinorGridStripePatterns",
+    u"TagText", u"TagSymbol",
+};
 
-QString textOf(const QString &key)
+bool inGroup(QStringView key)
 {
-    const Getter getter = getterFor(key);
-    return getter ? getter() : QString();
-}
-
-// A text's paragraphs, each as its lines.
-QList<QStringList> paragraphsOf(const QString &text)
-{
-    QList<QStringList> paragraphs;
-    for (const QString &paragraph : text.split(u"\n\n"_s))
-        paragraphs.append(paragraph.split(u'\n'));
-    return paragraphs;
-}
-
-QString patternOf(const QList<QStringList> &paragraphs)
-{
-    QStringList sizes;
-    for (const QStringList &lines : paragraphs)
-        sizes.append(QString::number(lines.size()));
-    return sizes.join(u'.');
-}
-
-// The positions ("paragraph.line", from 1) of the lines that match.
-template <typename Match>
-QString positionsWhere(const QList<QStringList> &paragraphs, Match match)
-{
-    QStringList positions;
-    for (int p = 0; p < paragraphs.size(); ++p)
-        for (int l = 0; l < paragraphs[p].size(); ++l)
-            if (match(paragraphs[p][l]))
-                positions.append(u"%1.%2"_s.arg(p + 1).arg(l + 1));
-    return positions.join(u' ');
+    return std::find(std::begin(groupKeys), std::end(groupKeys), key) != std::end(groupKeys);
 }
 
 QString lineAt(const QString &text, const QString &position)
 {
     const QStringList parts = position.split(u'.');
-    const QList<QStringList> paragraphs = paragraphsOf(text);
+    const QList<QStringList> paragraphs = text_audit::paragraphLinesOf(text);
     const int p = parts.value(0).toInt() - 1;
     const int l = parts.value(1).toInt() - 1;
     if (p < 0 || p >= paragraphs.size() || l < 0 || l >= paragraphs[p].size())
         return {};
     return paragraphs[p][l];
-}
-
-QString nonAsciiOf(const QString &text)
-{
-    QString found;
-    for (QChar c : text)
-        if (c.unicode() > 126)
-            found.append(c);
-    return found;
-}
-
-QString codePoints(const QString &text)
-{
-    QStringList points;
-    for (QChar c : text)
-        points.append(u"U+%1"_s.arg(c.unicode(), 4, 16, QChar(u'0')).toUpper());
-    return points.join(u' ');
 }
 
 const QString noSpecial;
@@ -213,16 +140,12 @@ void TestLayoutDataGridDescriptions::shape()
     QFETCH(QString, indented);
     QFETCH(QString, bullets);
 
-    QVERIFY2(getterFor(key), qPrintable(key + u": no getter"_s));
+    QVERIFY2(text_audit::getterFor(key), qPrintable(key + u": no getter"_s));
     const QString text = textOf(key);
     QVERIFY2(text == textOf(key), qPrintable(key + u": two calls differ"_s));
 
     QVERIFY2(text.size() == characters,
-             qPrintable(u"%1: characters expected %2, got %3 (%4%5)"_s.arg(key)
-                            .arg(characters)
-                            .arg(text.size())
-                            .arg(text.size() > characters ? u"+"_s : QString())
-                            .arg(text.size() - characters)));
+             qPrintable(text_audit::countOff(key, u"characters", characters, text.size())));
 
     // The text format every description keeps.
     QVERIFY2(!text.startsWith(u'\n') && !text.endsWith(u'\n'),
@@ -234,57 +157,56 @@ void TestLayoutDataGridDescriptions::shape()
         const char16_t c = text[i].unicode();
         QVERIFY2(c == u'\n' || c >= 0x20,
                  qPrintable(u"%1: control character at %2"_s.arg(key).arg(i)));
-        if (c == u'\\') {
-            const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
-            QVERIFY2(next == u'n' || next == u't',
+        if (c == u'\\')
+            QVERIFY2(text_audit::isEscapeAt(text, i),
                      qPrintable(u"%1: backslash at %2 is no \\n or \\t"_s.arg(key).arg(i)));
-        }
     }
 
-    const QList<QStringList> paragraphs = paragraphsOf(text);
-    QVERIFY2(patternOf(paragraphs) == pattern,
-             qPrintable(u"%1: lines per paragraph expected %2, got %3"_s.arg(
-                 key, pattern, patternOf(paragraphs))));
-    const QString blankOnly = positionsWhere(paragraphs, [](const QString &line) {
+    const QList<QStringList> paragraphs = text_audit::paragraphLinesOf(text);
+    QVERIFY2(text_audit::paragraphShape(text) == pattern,
+             qPrintable(text_audit::figureOff(key, u"lines per paragraph", pattern,
+                                              text_audit::paragraphShape(text))));
+    const QString blankOnly = text_audit::positionsWhere(paragraphs, [](const QString &line) {
         return line.trimmed().isEmpty();
     });
     QVERIFY2(blankOnly.isEmpty(), qPrintable(key + u": blank lines at "_s + blankOnly));
-    const QString twoBlanks = positionsWhere(paragraphs, [](const QString &line) {
+    const QString twoBlanks = text_audit::positionsWhere(paragraphs, [](const QString &line) {
         return line.endsWith(u"  "_s) && !line.trimmed().isEmpty();
     });
     QVERIFY2(twoBlanks.isEmpty(), qPrintable(key + u": two blanks at the end of "_s + twoBlanks));
 
-    QVERIFY2(nonAsciiOf(text) == special,
+    const QString nonAscii = text_audit::nonAsciiOf(text);
+    QVERIFY2(nonAscii == special,
              qPrintable(u"%1: non-ASCII characters expected [%2], got [%3]"_s.arg(
-                 key, codePoints(special), codePoints(nonAsciiOf(text)))));
+                 key, text_audit::codePointNames(special), text_audit::codePointNames(nonAscii))));
 
-    const QString endsInBlank = positionsWhere(paragraphs, [](const QString &line) {
+    const QString endsInBlank = text_audit::positionsWhere(paragraphs, [](const QString &line) {
         return line.endsWith(u' ');
     });
     QVERIFY2(endsInBlank == blankEnds,
              qPrintable(u"%1: lines ending with a blank expected [%2], got [%3]"_s.arg(
                  key, blankEnds, endsInBlank)));
 
-    const QString startsWithBlank = positionsWhere(paragraphs, [](const QString &line) {
+    const QString startsWithBlank = text_audit::positionsWhere(paragraphs, [](const QString &line) {
         return line.startsWith(u' ');
     });
     QVERIFY2(startsWithBlank == indented,
              qPrintable(u"%1: indented lines expected [%2], got [%3]"_s.arg(key, indented,
                                                                             startsWithBlank)));
-    const QString wrongIndent = positionsWhere(paragraphs, [](const QString &line) {
+    const QString wrongIndent = text_audit::positionsWhere(paragraphs, [](const QString &line) {
         return line.startsWith(u' ')
                && (!line.startsWith(u"     "_s) || line.at(5) == u' ');
     });
     QVERIFY2(wrongIndent.isEmpty(),
              qPrintable(key + u": indent is not 5 blanks at "_s + wrongIndent));
 
-    const QString bulletLines = positionsWhere(paragraphs, [](const QString &line) {
+    const QString bulletLines = text_audit::positionsWhere(paragraphs, [](const QString &line) {
         return line.contains(u'\u2022');
     });
     QVERIFY2(bulletLines == bullets,
              qPrintable(u"%1: bullet lines expected [%2], got [%3]"_s.arg(key, bullets,
                                                                           bulletLines)));
-    const QString badBullets = positionsWhere(paragraphs, [](const QString &line) {
+    const QString badBullets = text_audit::positionsWhere(paragraphs, [](const QString &line) {
         return line.contains(u'\u2022')
                && (!line.startsWith(u"\u2022 "_s) || line.at(2) == u' ');
     });
@@ -669,7 +591,7 @@ void TestLayoutDataGridDescriptions::sharedTexts()
             shared.insert(key);
     for (const descriptions::DescriptionEntry &entry : descriptions::descriptionEntries()) {
         const QString key = entry.key.toString();
-        if (!getterFor(key) || shared.contains(key))
+        if (!inGroup(entry.key) || shared.contains(key))
             continue;
         const QString text = entry.text();
         for (const descriptions::DescriptionEntry &other : descriptions::descriptionEntries())
@@ -704,7 +626,7 @@ void TestLayoutDataGridDescriptions::sharedTexts()
 void TestLayoutDataGridDescriptions::chartDataExamples()
 {
     const QString chartData = textOf(u"ChartData"_s);
-    const QList<QStringList> paragraphs = paragraphsOf(chartData);
+    const QList<QStringList> paragraphs = text_audit::paragraphLinesOf(chartData);
     QCOMPARE(paragraphs.size(), 14);
 
     // Paragraphs 12 to 14 are example lines only.

@@ -2,6 +2,8 @@
 // error bar descriptions: the figures each text is written to (size,
 // paragraphs, lines, special characters), the facts it states in their
 // order, its fixed blocks, and the texts it shares with others.
+#include "text_audit.h"
+
 #include "content/descriptions/descriptions.h"
 
 #include <algorithm>
@@ -15,71 +17,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Getter = QString (*)();
+using text_audit::textOf;
 
-const QMap<QString, Getter> &getters()
-{
-    using namespace Descriptions;
-    static const QMap<QString, Getter> map{
-        {u"LegendBackground"_s, &getDescLegendBackground},
-        {u"LegendBackgroundOptions"_s, &getDescLegendBackgroundOptions},
-        {u"LegendColorScale"_s, &getDescLegendColorScale},
-        {u"LegendColorTones"_s, &getDescLegendColorTones},
-        {u"LegendOptions"_s, &getDescLegendOptions},
-        {u"LegendStyle"_s, &getDescLegendStyle},
-        {u"LegendTexts"_s, &getDescLegendTexts},
-        {u"LegendTitle"_s, &getDescLegendTitle},
-        {u"TitleBackground"_s, &getDescTitleBackground},
-        {u"TitleBackgroundOptions"_s, &getDescTitleBackgroundOptions},
-        {u"TitleOptions"_s, &getDescTitleOptions},
-        {u"TitleStyle"_s, &getDescTitleStyle},
-        {u"TitleSubStyle"_s, &getDescTitleSubStyle},
-        {u"TitleText"_s, &getDescTitleText},
-        {u"DropLineStyle"_s, &getDescDropLineStyle},
-        {u"DropLineReferenceLine"_s, &getDescDropLineReferenceLine},
-        {u"DropLineReferencePoint"_s, &getDescDropLineReferencePoint},
-        {u"DropLineReferenceSeries"_s, &getDescDropLineReferenceSeries},
-        {u"MovingAverage"_s, &getDescMovingAverage},
-        {u"MovingAverageLineStyle"_s, &getDescMovingAverageLineStyle},
-        {u"MovingAverageOptions"_s, &getDescMovingAverageOptions},
-        {u"CurveFitting"_s, &getDescCurveFitting},
-        {u"CurveFittingLineStyle"_s, &getDescCurveFittingLineStyle},
-        {u"CurveFittingOptions"_s, &getDescCurveFittingOptions},
-        {u"ErrorBarData"_s, &getDescErrorBarData},
-        {u"ErrorBars"_s, &getDescErrorBars},
-        {u"ErrorBarStyle"_s, &getDescErrorBarStyle},
-        {u"ErrorBarStyle2D"_s, &getDescErrorBarStyle2D},
-    };
-    return map;
-}
-
-QString textOf(const QString &key)
-{
-    const Getter getter = getters().value(key);
-    return getter ? getter() : u"<no getter>"_s;
-}
-
-// "1.1.6.1": the number of lines of each paragraph.
-QString paragraphPattern(const QString &text)
-{
-    QStringList counts;
-    for (const QString &paragraph : text.split(u"\n\n"_s))
-        counts.append(QString::number(paragraph.split(u'\n').size()));
-    return counts.join(u'.');
-}
-
-// "201C:1 201D:1": every character outside printable ASCII with its count.
-QString specialCharacters(const QString &text)
-{
-    QMap<ushort, int> counts;
-    for (QChar c : text)
-        if (c.unicode() > 0x7E || (c.unicode() < 0x20 && c != u'\n'))
-            ++counts[c.unicode()];
-    QStringList parts;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        parts.append(u"%1:%2"_s.arg(it.key(), 4, 16, QChar(u'0')).toUpper().arg(it.value()));
-    return parts.join(u' ');
-}
+constexpr QStringView keys[] = {
+    u"LegendBackground", u"LegendBackgroundOptions", u"LegendColorScale", u"LegendColorTones",
+    u"LegendOptions", u"LegendStyle", u"LegendTexts", u"LegendTitle", u"TitleBackground",
+    u"TitleBackgroundOptions", u"TitleOptions", u"TitleStyle", u"TitleSubStyle", u"TitleText",
+    u"DropLineStyle", u"DropLineReferenceLine", u"DropLineReferencePoint", u"DropLineReferenceSeries",
+    u"MovingAverage", u"MovingAverageLineStyle", u"MovingAverageOptions", u"CurveFitting",
+    u"CurveFittingLineStyle", u"CurveFittingOptions", u"ErrorBarData", u"ErrorBars", u"ErrorBarStyle",
+    u"ErrorBarStyle2D",
+};
 
 } // namespace
 
@@ -137,17 +85,17 @@ private slots:
         const QString key = QString::fromLatin1(QTest::currentDataTag());
         const QString text = textOf(key);
         QStringList faults;
-        auto expect = [&](const char *figure, const QString &expected, const QString &got) {
+        auto expect = [&](QStringView figure, const QString &expected, const QString &got) {
             if (got != expected)
-                faults << u"%1: %2 expected %3, got %4"_s.arg(key, QLatin1String(figure), expected, got);
+                faults << text_audit::figureOff(key, figure, expected, got);
         };
-        expect("characters", QString::number(characters), QString::number(text.size()));
-        expect("lines", QString::number(lines), QString::number(text.split(u'\n').size()));
-        expect("lines per paragraph", pattern, paragraphPattern(text));
-        expect("special characters", specials, specialCharacters(text));
+        expect(u"characters", QString::number(characters), QString::number(text.size()));
+        expect(u"lines", QString::number(lines), QString::number(text_audit::linesOf(text).size()));
+        expect(u"lines per paragraph", pattern, text_audit::paragraphShape(text));
+        expect(u"special characters", specials, text_audit::specialCharacterInventory(text));
         if (text.startsWith(u'\n') || text.endsWith(u'\n') || text.contains(u"\n\n\n"_s))
             faults << key + u": a line end at an edge, or two empty lines in a row"_s;
-        const QStringList textLines = text.split(u'\n');
+        const QStringList textLines = text_audit::linesOf(text);
         for (qsizetype i = 0; i < textLines.size(); ++i)
             if (textLines[i].endsWith(u' ') || (textLines[i].startsWith(u' ') && !textLines[i].startsWith(u"   "_s)))
                 faults << u"%1: line %2 has a stray blank at an edge"_s.arg(key).arg(i + 1);
@@ -285,14 +233,9 @@ private slots:
         const QString key = QString::fromLatin1(QTest::currentDataTag());
         const QString text = textOf(key);
         QVERIFY2(text.startsWith(opening), qPrintable(u"%1: does not open with \"%2\""_s.arg(key, opening)));
-        qsizetype from = opening.size();
-        QString previous = opening;
-        for (const QString &phrase : phrases) {
-            const qsizetype at = text.indexOf(phrase, from);
-            QVERIFY2(at >= 0, qPrintable(u"%1: \"%2\" missing or not after \"%3\""_s.arg(key, phrase, previous)));
-            from = at + phrase.size();
-            previous = phrase;
-        }
+        const qsizetype missing = text_audit::firstMissingFact(text, phrases, opening.size());
+        QVERIFY2(missing < 0, qPrintable(u"%1: \"%2\" missing or not after \"%3\""_s.arg(
+                                  key, phrases.value(missing), missing > 0 ? phrases.at(missing - 1) : opening)));
     }
 
     // Lines that stand in the text character for character.
@@ -330,9 +273,9 @@ private slots:
         QFETCH(int, paragraph);
         QFETCH(int, firstLine);
         QFETCH(QStringList, lines);
-        const QStringList paragraphs = textOf(key).split(u"\n\n"_s);
+        const QList<QStringList> paragraphs = text_audit::paragraphLinesOf(textOf(key));
         QVERIFY2(paragraph <= paragraphs.size(), qPrintable(u"%1: no paragraph %2"_s.arg(key).arg(paragraph)));
-        const QStringList got = paragraphs.at(paragraph - 1).split(u'\n').mid(firstLine - 1, lines.size());
+        const QStringList got = paragraphs.at(paragraph - 1).mid(firstLine - 1, lines.size());
         for (qsizetype i = 0; i < lines.size(); ++i)
             QVERIFY2(i < got.size() && got.at(i) == lines.at(i),
                      qPrintable(u"%1, paragraph %2, line %3: expected \"%4\", got \"%5\""_s.arg(key)
@@ -355,12 +298,13 @@ private slots:
         const QSet<QString> shared{u"LegendBackgroundOptions"_s, u"TitleBackgroundOptions"_s,
                                    u"LegendColorTones"_s, u"TitleSubStyle"_s};
         QMap<QString, QString> ownerOf;
-        for (auto it = getters().cbegin(); it != getters().cend(); ++it) {
-            if (shared.contains(it.key()))
+        for (QStringView key : keys) {
+            if (shared.contains(key.toString()))
                 continue;
-            const QString text = it.value()();
-            QVERIFY2(!ownerOf.contains(text), qPrintable(it.key() + u" has the text of "_s + ownerOf.value(text)));
-            ownerOf.insert(text, it.key());
+            const QString text = textOf(key);
+            QVERIFY2(!ownerOf.contains(text),
+                     qPrintable(key.toString() + u" has the text of "_s + ownerOf.value(text)));
+            ownerOf.insert(text, key.toString());
         }
         const QStringList overlayGroups{u"DropLine"_s, u"MovingAverage"_s, u"CurveFitting"_s, u"ErrorBar"_s};
         for (const descriptions::DescriptionEntry &entry : descriptions::descriptionEntries()) {
@@ -376,8 +320,8 @@ private slots:
     // each naming its own element.
     void placingParagraphsMatch()
     {
-        const QStringList legend = textOf(u"LegendOptions"_s).split(u"\n\n"_s).mid(1, 3);
-        const QStringList title = textOf(u"TitleOptions"_s).split(u"\n\n"_s).mid(1, 3);
+        const QStringList legend = text_audit::paragraphsOf(textOf(u"LegendOptions")).mid(1, 3);
+        const QStringList title = text_audit::paragraphsOf(textOf(u"TitleOptions")).mid(1, 3);
         QCOMPARE(title.size(), 3);
         for (qsizetype i = 0; i < 3; ++i)
             QCOMPARE(QString(legend.value(i)).replace(u"legend"_s, u"title"_s), title.at(i));

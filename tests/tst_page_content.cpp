@@ -3,6 +3,7 @@
 // (line counts, columns, widths, invisible characters, constant padding).
 #include "content/pages/constants.h"
 #include "content/pages/page_texts.h"
+#include "text_audit.h"
 
 #include <QMap>
 #include <QSet>
@@ -48,36 +49,7 @@ QString textOf(const QString &key)
 
 QStringList linesOf(const QString &key)
 {
-    return textOf(key).split(u'\n');
-}
-
-QString joined(const QList<int> &numbers)
-{
-    QStringList parts;
-    for (int n : numbers)
-        parts.append(QString::number(n));
-    return parts.join(u", ");
-}
-
-// "00A0:12 2019:1": every character outside ASCII with its count.
-QString nonAsciiInventory(const QString &text)
-{
-    QMap<char32_t, int> counts;
-    for (char32_t c : text.toUcs4())
-        if (c > 0x7E)
-            ++counts[c];
-    QStringList parts;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        parts.append(u"%1:%2"_s.arg(uint(it.key()), 4, 16, QChar(u'0')).toUpper().arg(it.value()));
-    return parts.join(u' ');
-}
-
-int leadingBlanks(QStringView s)
-{
-    int n = 0;
-    while (n < s.size() && s[n] == u' ')
-        ++n;
-    return n;
+    return text_audit::linesOf(textOf(key));
 }
 
 // Start columns of the cells of a table row: text that follows the line start
@@ -196,33 +168,33 @@ void TestPageContent::textShape()
     QVERIFY2(!text.startsWith(u'\n') && !text.endsWith(u'\n'),
              qPrintable(key + u": line break at the start or end"_s));
 
-    const QStringList lines = text.split(u'\n');
+    const QStringList lines = text_audit::linesOf(text);
     QVERIFY2(lines.size() == lineCount,
              qPrintable(u"%1: lines expected %2, got %3"_s.arg(key).arg(lineCount).arg(lines.size())));
 
-    QList<int> empty, blankEnded, blankStarted;
+    const QList<int> empty =
+        text_audit::lineNumbersWhere(lines, [](const QString &line) { return line.isEmpty(); });
+    const QList<int> blankEnded =
+        text_audit::lineNumbersWhere(lines, [](const QString &line) { return line.endsWith(u' '); });
+    const QList<int> blankStarted =
+        text_audit::lineNumbersWhere(lines, [](const QString &line) { return line.startsWith(u' '); });
     int widest = 0;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        if (line.isEmpty())
-            empty.append(i + 1);
-        if (line.endsWith(u' '))
-            blankEnded.append(i + 1);
-        if (line.startsWith(u' '))
-            blankStarted.append(i + 1);
+    for (const QString &line : lines)
         widest = qMax(widest, int(line.toUcs4().size()));
-    }
-    QVERIFY2(empty == emptyLines, qPrintable(u"%1: empty lines expected [%2], got [%3]"_s.arg(
-                                      key, joined(emptyLines), joined(empty))));
+    QVERIFY2(empty == emptyLines,
+             qPrintable(u"%1: empty lines expected [%2], got [%3]"_s.arg(
+                 key, text_audit::joinedNumbers(emptyLines, u", "), text_audit::joinedNumbers(empty, u", "))));
     QVERIFY2(blankEnded == blankEndedLines,
              qPrintable(u"%1: lines ending in a blank expected [%2], got [%3]"_s.arg(
-                 key, joined(blankEndedLines), joined(blankEnded))));
+                 key, text_audit::joinedNumbers(blankEndedLines, u", "),
+                 text_audit::joinedNumbers(blankEnded, u", "))));
     for (int n : blankEndedLines)
         QVERIFY2(!lines[n - 1].endsWith(u"  "),
                  qPrintable(u"%1: line %2 ends in more than one blank"_s.arg(key).arg(n)));
     if (!leadingBlanksAllowed)
         QVERIFY2(blankStarted.isEmpty(),
-                 qPrintable(u"%1: lines beginning with a blank: [%2]"_s.arg(key, joined(blankStarted))));
+                 qPrintable(u"%1: lines beginning with a blank: [%2]"_s.arg(
+                     key, text_audit::joinedNumbers(blankStarted, u", "))));
     if (longest >= 0) {
         const bool ok = longestIsExact ? widest == longest : widest <= longest;
         QVERIFY2(ok, qPrintable(u"%1: longest line expected %2%3, got %4"_s
@@ -230,7 +202,7 @@ void TestPageContent::textShape()
                                     .arg(longest)
                                     .arg(widest)));
     }
-    QCOMPARE(nonAsciiInventory(text), nonAscii);
+    QCOMPARE(text_audit::specialCharacterInventory(text), nonAscii);
     if (characters >= 0) {
         const int total = int(text.toUcs4().size()) - (lines.size() - 1);
         QVERIFY2(total == characters,
@@ -538,7 +510,7 @@ void TestPageContent::dateTimeBlocks()
     QStringList found;
     for (int i = start + 1; i < lines.size() && !lines[i].isEmpty(); ++i) {
         const QString &line = lines[i];
-        const int blanks = leadingBlanks(line);
+        const int blanks = text_audit::leadingBlanks(line);
         if (blanks > 0) { // a meaning that runs on
             QVERIFY2(blanks == column && found.constLast() == u"WY",
                      qPrintable(u"%1 line %2: unexpected continuation"_s.arg(heading).arg(i + 1)));
@@ -548,7 +520,7 @@ void TestPageContent::dateTimeBlocks()
         found.append(specifier);
         QVERIFY2(
             line.size() > column && line[column - 1] == u' ' && line[column] != u' ' &&
-                leadingBlanks(QStringView(line).mid(specifier.size())) == column - specifier.size(),
+                text_audit::leadingBlanks(QStringView(line).mid(specifier.size())) == column - specifier.size(),
             qPrintable(
                 u"%1 \"%2\": meaning does not start at column %3"_s.arg(heading, specifier).arg(column)));
     }
@@ -677,7 +649,8 @@ void TestPageContent::dateTimeExamples()
             want = {19, 43};
         QVERIFY2(cellStarts(lines[i]) == want,
                  qPrintable(u"year %1 line %2: columns [%3], expected [%4]"_s.arg(year).arg(i + 1).arg(
-                     joined(cellStarts(lines[i])), joined(want))));
+                     text_audit::joinedNumbers(cellStarts(lines[i]), u", "),
+                     text_audit::joinedNumbers(want, u", "))));
     }
 }
 

@@ -2,6 +2,8 @@
 // text's size and paragraph shape, its key facts in order, its typographic
 // characters, and the texts and paragraphs that several getters share.
 
+#include "text_audit.h"
+
 #include "content/descriptions/descriptions.h"
 
 #include <QTest>
@@ -15,49 +17,17 @@ const QString fiveLabelFunctions = QStringLiteral(
 const QString standardLabelFunctions = QStringLiteral(
     "\"standard\" LabelTexts(), LabelStyle(), LabelBackground() and LabelBackgroundOptions()");
 
-QStringList paragraphsOf(const QString &text)
+// The code points of some characters, or "none".
+QString namesOrNone(const QString &chars)
 {
-    return text.split(QStringLiteral("\n\n"));
-}
-
-// Lines per paragraph, joined by "." ("1.2.1" is three paragraphs, the
-// second of two lines).
-QString shapeOf(const QString &text)
-{
-    QStringList counts;
-    for (const QString &paragraph : paragraphsOf(text))
-        counts.append(QString::number(paragraph.count(u'\n') + 1));
-    return counts.join(u'.');
-}
-
-QString signedDifference(qsizetype difference)
-{
-    return (difference > 0 ? QStringLiteral("+") : QString()) + QString::number(difference);
-}
-
-QString nonAsciiOf(const QString &text)
-{
-    QString found;
-    for (QChar c : text)
-        if (c.unicode() > 0x7E)
-            found.append(c);
-    return found;
-}
-
-QString codePoints(const QString &chars)
-{
-    QStringList names;
-    for (QChar c : chars)
-        names.append(QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper());
-    return names.isEmpty() ? QStringLiteral("none") : names.join(u' ');
+    return chars.isEmpty() ? QStringLiteral("none") : text_audit::codePointNames(chars);
 }
 
 // The only characters beyond printable ASCII that the chart descriptions use.
 bool isAllowed(QChar c)
 {
-    static const QString typographic = QStringLiteral(
-        "\u00B0\u00B1\u03C6\u2009\u200B\u2013\u2014\u2018\u2019\u201C\u201D\u2022");
-    return c == u'\n' || (c.unicode() >= 0x20 && c.unicode() <= 0x7E) || typographic.contains(c);
+    return c == u'\n' || (c.unicode() >= 0x20 && c.unicode() <= 0x7E)
+           || text_audit::typographicCharacters.contains(c);
 }
 
 // What is wrong with the text's format, or an empty text.
@@ -67,7 +37,7 @@ QString formatFault(const QString &text)
         return QStringLiteral("begins or ends with a line end");
     if (text.contains(QStringLiteral("\n\n\n")))
         return QStringLiteral("holds two empty lines in a row");
-    const QStringList lines = text.split(u'\n');
+    const QStringList lines = text_audit::linesOf(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
         if (!line.isEmpty() && line.trimmed().isEmpty())
@@ -76,7 +46,7 @@ QString formatFault(const QString &text)
             return QStringLiteral("line %1 ends with a blank").arg(i + 1);
         for (QChar c : line)
             if (!isAllowed(c))
-                return QStringLiteral("line %1 holds %2").arg(i + 1).arg(codePoints(QString(c)));
+                return QStringLiteral("line %1 holds %2").arg(i + 1).arg(text_audit::codePointName(c.unicode()));
     }
     return {};
 }
@@ -253,30 +223,23 @@ void PlotPieDescriptionsTest::texts()
     const QString getter = QString::fromLatin1(QTest::currentDataTag());
 
     QVERIFY2(text.size() == characters,
-             qPrintable(QStringLiteral("%1: %2 characters expected, got %3 (%4)")
-                            .arg(getter)
-                            .arg(characters)
-                            .arg(text.size())
-                            .arg(signedDifference(text.size() - characters))));
-    QVERIFY2(shapeOf(text) == shape,
-             qPrintable(QStringLiteral("%1: lines per paragraph expected %2, got %3")
-                            .arg(getter, shape, shapeOf(text))));
+             qPrintable(text_audit::countOff(getter, u"characters", characters, text.size())));
+    QVERIFY2(text_audit::paragraphShape(text) == shape,
+             qPrintable(text_audit::figureOff(getter, u"lines per paragraph", shape,
+                                              text_audit::paragraphShape(text))));
     const QString fault = formatFault(text);
     QVERIFY2(fault.isEmpty(), qPrintable(getter + QStringLiteral(": ") + fault));
 
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < facts.size(); ++i) {
-        const qsizetype at = text.indexOf(facts.at(i), from);
-        QVERIFY2(at >= 0, qPrintable(QStringLiteral("%1: fact %2 \"%3\" missing or out of order")
+    const qsizetype missing = text_audit::firstMissingFact(text, facts);
+    QVERIFY2(missing < 0, qPrintable(QStringLiteral("%1: fact %2 \"%3\" missing or out of order")
                                          .arg(getter)
-                                         .arg(i + 1)
-                                         .arg(facts.at(i))));
-        from = at + facts.at(i).size();
-    }
+                                         .arg(missing + 1)
+                                         .arg(facts.value(missing))));
 
-    QVERIFY2(nonAsciiOf(text) == nonAscii,
+    const QString found = text_audit::nonAsciiOf(text);
+    QVERIFY2(found == nonAscii,
              qPrintable(QStringLiteral("%1: typographic characters expected %2, got %3")
-                            .arg(getter, codePoints(nonAscii), codePoints(nonAsciiOf(text)))));
+                            .arg(getter, namesOrNone(nonAscii), namesOrNone(found))));
 }
 
 void PlotPieDescriptionsTest::sharedTexts_data()
@@ -313,33 +276,27 @@ void PlotPieDescriptionsTest::sharedTexts()
 // Apart from the shared ones, every text of these two families is its own.
 void PlotPieDescriptionsTest::distinctTexts()
 {
-    const std::pair<const char *, QString> texts[] = {
-        {"BoxPlot", getDescBoxPlot()},
-        {"BoxPlotOptions", getDescBoxPlotOptions()},
-        {"Histogram", getDescHistogram()},
-        {"HistogramRange", getDescHistogramRange()},
-        {"HistogramOptions", getDescHistogramOptions()},
-        {"DensityPlot", getDescDensityPlot()},
-        {"ViolinPlot", getDescViolinPlot()},
-        {"ViolinPlotOptions", getDescViolinPlotOptions()},
-        {"HeatMap", getDescHeatMap()},
-        {"HeatMapOptions", getDescHeatMapOptions()},
-        {"ContourPlot", getDescContourPlot()},
-        {"PieChart", getDescPieChart()},
-        {"PieChartExplodes", getDescPieChartExplodes()},
-        {"PieChartExplodeDepths", getDescPieChartExplodeDepths()},
-        {"PieChartAuxLines", getDescPieChartAuxLines()},
-        {"PieChartLabelOptions", getDescPieChartLabelOptions()},
-        {"PieChartInnerLabelTexts", getDescPieChartInnerLabelTexts()},
-        {"PieChartCenterLabelText", getDescPieChartCenterLabelText()},
-        {"BackgroundOptions", getDescBackgroundOptions()},
+    const QStringList keys{
+        QStringLiteral("BoxPlot"),          QStringLiteral("BoxPlotOptions"),
+        QStringLiteral("Histogram"),        QStringLiteral("HistogramRange"),
+        QStringLiteral("HistogramOptions"), QStringLiteral("DensityPlot"),
+        QStringLiteral("ViolinPlot"),       QStringLiteral("ViolinPlotOptions"),
+        QStringLiteral("HeatMap"),          QStringLiteral("HeatMapOptions"),
+        QStringLiteral("ContourPlot"),      QStringLiteral("PieChart"),
+        QStringLiteral("PieChartExplodes"), QStringLiteral("PieChartExplodeDepths"),
+        QStringLiteral("PieChartAuxLines"), QStringLiteral("PieChartLabelOptions"),
+        QStringLiteral("PieChartInnerLabelTexts"), QStringLiteral("PieChartCenterLabelText"),
+        QStringLiteral("BackgroundOptions"),
     };
-    for (std::size_t i = 0; i < std::size(texts); ++i)
-        for (std::size_t j = i + 1; j < std::size(texts); ++j)
-            QVERIFY2(texts[i].second != texts[j].second,
-                     qPrintable(QStringLiteral("%1 and %2 return the same text")
-                                    .arg(QLatin1String(texts[i].first),
-                                         QLatin1String(texts[j].first))));
+    QStringList texts;
+    for (const QString &key : keys) {
+        QVERIFY2(text_audit::getterFor(key), qPrintable(key + QStringLiteral(": no getter")));
+        texts.append(text_audit::textOf(key));
+    }
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        for (qsizetype j = i + 1; j < keys.size(); ++j)
+            QVERIFY2(texts.at(i) != texts.at(j),
+                     qPrintable(QStringLiteral("%1 and %2 return the same text").arg(keys.at(i), keys.at(j))));
 }
 
 // The two explode texts differ in their opening paragraph; the offset
@@ -347,8 +304,8 @@ void PlotPieDescriptionsTest::distinctTexts()
 // and the last two paragraphs are the same.
 void PlotPieDescriptionsTest::explodeTextsShareTheirEnd()
 {
-    const QStringList explodes = paragraphsOf(getDescPieChartExplodes());
-    const QStringList depths = paragraphsOf(getDescPieChartExplodeDepths());
+    const QStringList explodes = text_audit::paragraphsOf(getDescPieChartExplodes());
+    const QStringList depths = text_audit::paragraphsOf(getDescPieChartExplodeDepths());
     QCOMPARE(explodes.size(), 4);
     QCOMPARE(depths.size(), 4);
 
@@ -368,7 +325,7 @@ void PlotPieDescriptionsTest::explodeTextsShareTheirEnd()
 // left line per value, in ascending order, the first marked as the default.
 void PlotPieDescriptionsTest::violinSideFlagLines()
 {
-    const QStringList paragraphs = paragraphsOf(getDescViolinPlot());
+    const QStringList paragraphs = text_audit::paragraphsOf(getDescViolinPlot());
     QCOMPARE(paragraphs.size(), 3);
     const QStringList lines = paragraphs.at(2).split(u'\n');
     QCOMPARE(lines.size(), 5);

@@ -3,6 +3,8 @@
 // facts it states in their order, its special characters, its aligned
 // blocks, and the texts that are built from or equal to others.
 
+#include "text_audit.h"
+
 #include "content/descriptions/descriptions.h"
 
 #include <QList>
@@ -21,10 +23,7 @@ Q_DECLARE_METATYPE(Getter)
 
 namespace {
 
-QStringList linesOf(const QString &text)
-{
-    return text.split(u'\n');
-}
+using text_audit::linesOf;
 
 // Lines per paragraph, paragraphs being separated by one empty line.
 QList<int> shapeOf(const QString &text)
@@ -37,24 +36,6 @@ QList<int> shapeOf(const QString &text)
             ++shape.last();
     }
     return shape;
-}
-
-// The characters beyond ASCII, in the order they occur.
-QString nonAsciiOf(const QString &text)
-{
-    QString found;
-    for (QChar c : text)
-        if (c.unicode() > 0x7E)
-            found += c;
-    return found;
-}
-
-QString codes(const QString &chars)
-{
-    QStringList list;
-    for (QChar c : chars)
-        list << u"U+%1"_s.arg(c.unicode(), 4, 16, QChar(u'0')).toUpper();
-    return list.join(u' ');
 }
 
 QString rightAligned(const QList<int> &values, const QList<int> &widths)
@@ -157,9 +138,10 @@ private slots:
         QVERIFY2(!text.startsWith(u'\n') && !text.endsWith(u'\n'), "begins or ends with a line end");
         QVERIFY2(!text.contains(u'\t') && !text.contains(u'\r'), "holds a tab or a carriage return");
         QCOMPARE(shapeOf(text), shape);
-        QVERIFY2(nonAsciiOf(text) == nonAscii,
-                 qPrintable(u"characters beyond ASCII: expected %1, got %2"_s.arg(codes(nonAscii),
-                                                                                   codes(nonAsciiOf(text)))));
+        const QString found = text_audit::nonAsciiOf(text);
+        QVERIFY2(found == nonAscii,
+                 qPrintable(u"characters beyond ASCII: expected %1, got %2"_s.arg(
+                     text_audit::codePointNames(nonAscii), text_audit::codePointNames(found))));
         for (QChar c : text)
             QVERIFY2(c == u'\n' || c.unicode() >= 0x20, "holds a control character");
 
@@ -378,13 +360,9 @@ private slots:
         QFETCH(Getter, getter);
         QFETCH(QStringList, facts);
         const QString text = getter();
-        qsizetype from = 0;
-        for (qsizetype k = 0; k < facts.size(); ++k) {
-            const qsizetype at = text.indexOf(facts.at(k), from);
-            QVERIFY2(at >= 0, qPrintable(u"fact %1 \"%2\" missing or out of order"_s.arg(k + 1).arg(
-                                  QString(facts.at(k)).replace(u'\n', u"\\n"_s))));
-            from = at + facts.at(k).size();
-        }
+        const qsizetype missing = text_audit::firstMissingFact(text, facts);
+        QVERIFY2(missing < 0, qPrintable(u"fact %1 \"%2\" missing or out of order"_s.arg(missing + 1).arg(
+                                  facts.value(missing).replace(u'\n', u"\\n"_s))));
     }
 
     // Lines fixed whole or by their beginning, and the rows of the aligned blocks.
@@ -573,16 +551,11 @@ private slots:
 
         // The same-setup sentence opens seven save texts and is the second of EMF's; the platform
         // sentence ends four of them.
-        const QList<QPair<QString, Getter>> saves{
-            {u"SaveAsJPGFile"_s, getDescSaveAsJPGFile},   {u"SaveAsBMPFile"_s, getDescSaveAsBMPFile},
-            {u"SaveAsTIFFile"_s, getDescSaveAsTIFFile},   {u"SaveAsGIFFile"_s, getDescSaveAsGIFFile},
-            {u"SaveAsPDFFile"_s, getDescSaveAsPDFFile},   {u"SaveAsSVGFile"_s, getDescSaveAsSVGFile},
-            {u"SaveAsWebPFile"_s, getDescSaveAsWebPFile}, {u"SaveAsEMFFile"_s, getDescSaveAsEMFFile},
-        };
-        for (const auto &[name, getter] : saves) {
+        for (const QString &name : {u"SaveAsJPGFile"_s, u"SaveAsBMPFile"_s, u"SaveAsTIFFile"_s, u"SaveAsGIFFile"_s,
+                                    u"SaveAsPDFFile"_s, u"SaveAsSVGFile"_s, u"SaveAsWebPFile"_s, u"SaveAsEMFFile"_s}) {
             const QString sameSetup =
                 u"The %1() function is set up exactly the same as the SaveAsPNGFile() function."_s.arg(name);
-            const QString text = getter();
+            const QString text = text_audit::textOf(name);
             QVERIFY2(name == u"SaveAsEMFFile" ? text.indexOf(sameSetup) > 0 : text.startsWith(sameSetup),
                      qPrintable(name + u": same-setup sentence"_s));
             const bool ignoredInLinux = text.endsWith(u"In Linux the function %1() is ignored."_s.arg(name));

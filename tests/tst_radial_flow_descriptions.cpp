@@ -3,6 +3,8 @@
 // facts in order, and the sentences and paragraphs that several texts share. Every failure
 // names the text and the figure that is off.
 
+#include "text_audit.h"
+
 #include "content/descriptions/descriptions.h"
 
 #include <QMap>
@@ -14,11 +16,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Getter = QString (*)();
+using text_audit::Getter;
 
 struct Text {
     QStringView key;
-    Getter getter;
+    Getter getter; // the getter that holds the text; the lookup must reach it
     int characters; // each line end counts one
     QStringView shape; // lines per paragraph, paragraphs joined by "."
     // Lines (from 1, empty lines counted) that end in one blank; no other line does.
@@ -60,7 +62,7 @@ constexpr Text texts[] = {
      u"1 7"},
 };
 
-const Text &textOf(QStringView key)
+const Text &entryOf(QStringView key)
 {
     for (const Text &text : texts)
         if (text.key == key)
@@ -68,31 +70,9 @@ const Text &textOf(QStringView key)
     qFatal("no such text");
 }
 
-QString textFor(QStringView key)
-{
-    return textOf(key).getter();
-}
-
-// The paragraphs of a text, each as its lines.
-QList<QStringList> paragraphsOf(const QString &text)
-{
-    QList<QStringList> paragraphs;
-    for (const QString &paragraph : text.split(u"\n\n"_s))
-        paragraphs.append(paragraph.split(u'\n'));
-    return paragraphs;
-}
-
 QList<QStringList> paragraphsFor(QStringView key)
 {
-    return paragraphsOf(textFor(key));
-}
-
-QString shapeOf(const QString &text)
-{
-    QStringList counts;
-    for (const QStringList &paragraph : paragraphsOf(text))
-        counts.append(QString::number(paragraph.size()));
-    return counts.join(u'.');
+    return text_audit::paragraphLinesOf(text_audit::textOf(key));
 }
 
 // A setting as the chord texts write it.
@@ -173,48 +153,41 @@ void TestRadialFlowDescriptions::format_data()
 void TestRadialFlowDescriptions::format()
 {
     QFETCH(QString, key);
-    const Text &entry = textOf(key);
-    const QString text = entry.getter();
+    const Text &entry = entryOf(key);
+    const QString text = text_audit::textOf(key);
 
     QVERIFY2(text.size() == entry.characters,
-             qPrintable(u"%1: characters expected %2, got %3 (%4)"_s.arg(key)
-                            .arg(entry.characters)
-                            .arg(text.size())
-                            .arg(text.size() - entry.characters)));
-    QVERIFY2(shapeOf(text) == entry.shape,
-             qPrintable(u"%1: lines per paragraph expected %2, got %3"_s.arg(key, entry.shape,
-                                                                                 shapeOf(text))));
+             qPrintable(text_audit::countOff(key, u"characters", entry.characters, text.size())));
+    QVERIFY2(text_audit::paragraphShape(text) == entry.shape,
+             qPrintable(text_audit::figureOff(key, u"lines per paragraph", entry.shape.toString(),
+                                              text_audit::paragraphShape(text))));
     QVERIFY2(!text.startsWith(u'\n') && !text.endsWith(u'\n'),
              qPrintable(key + u": line break at the start or end"_s));
     QVERIFY2(!text.contains(u"\n\n\n"_s), qPrintable(key + u": two empty lines in a row"_s));
 
-    const QStringList lines = text.split(u'\n');
-    QStringList blankEnds;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
+    const QStringList lines = text_audit::linesOf(text);
+    for (const QString &line : lines) {
         if (line.isEmpty())
             continue;
         QVERIFY2(!line.trimmed().isEmpty(), qPrintable(key + u": a line of blanks only"_s));
         QVERIFY2(!line.endsWith(u"  "_s), qPrintable(key + u": line ends with two blanks: "_s + line));
-        if (line.endsWith(u' '))
-            blankEnds.append(QString::number(i + 1));
     }
-    QVERIFY2(blankEnds.join(u' ') == entry.blankEnds,
+    const QString blankEnds = text_audit::joinedNumbers(
+        text_audit::lineNumbersWhere(lines, [](const QString &line) { return line.endsWith(u' '); }));
+    QVERIFY2(blankEnds == entry.blankEnds,
              qPrintable(u"%1: lines ending with a blank expected [%2], got [%3]"_s.arg(
-                 key, entry.blankEnds.toString(), blankEnds.join(u' '))));
-    static const QString allowedNonAscii =
-        u"\u00B0\u00B1\u03C6\u2009\u200B\u2013\u2014\u2018\u2019\u201C\u201D\u2022"_s;
+                 key, entry.blankEnds.toString(), blankEnds)));
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         const bool printable = c.unicode() >= 0x20 && c.unicode() < 0x7F;
-        QVERIFY2(printable || c == u'\n' || allowedNonAscii.contains(c),
-                 qPrintable(u"%1: character U+%2 not allowed"_s.arg(key).arg(
-                     int(c.unicode()), 4, 16, QLatin1Char('0'))));
+        QVERIFY2(printable || c == u'\n' || text_audit::typographicCharacters.contains(c),
+                 qPrintable(u"%1: character %2 not allowed"_s.arg(key,
+                                                                   text_audit::codePointName(c.unicode()))));
         if (c == u'\\')
-            QVERIFY2(i + 1 < text.size() && (text.at(i + 1) == u'n' || text.at(i + 1) == u't'),
+            QVERIFY2(text_audit::isEscapeAt(text, i),
                      qPrintable(key + u": backslash not part of \\n or \\t"_s));
     }
-    QCOMPARE(entry.getter(), text);
+    QCOMPARE(text_audit::textOf(key), text);
 }
 
 void TestRadialFlowDescriptions::specialCharacters_data()
@@ -240,28 +213,27 @@ void TestRadialFlowDescriptions::specialCharacters_data()
             << text.key.toString() << counts.value(text.key.toString());
 }
 
-// Every character outside ASCII, counted; a text not listed holds none.
+// Every character outside printable ASCII but the line end, counted; a text not listed
+// holds none.
 void TestRadialFlowDescriptions::specialCharacters()
 {
     QFETCH(QString, key);
     QFETCH(QString, counts);
 
-    QMap<QString, int> expected;
+    QMap<char32_t, int> expected;
     for (const QString &item : counts.split(u' ', Qt::SkipEmptyParts))
-        expected.insert(item.section(u'=', 0, 0), item.section(u'=', 1).toInt());
-    QMap<QString, int> found;
-    for (const QChar c : textFor(key))
-        if (c.unicode() > 0x7E)
-            ++found[u"%1"_s.arg(int(c.unicode()), 4, 16, QLatin1Char('0')).toUpper()];
+        expected.insert(item.section(u'=', 0, 0).toUInt(nullptr, 16), item.section(u'=', 1).toInt());
+    const QMap<char32_t, int> found = text_audit::specialCharacterCounts(text_audit::textOf(key));
 
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QVERIFY2(found.value(it.key()) == it.value(),
-                 qPrintable(u"%1: U+%2 expected %3, got %4"_s.arg(key, it.key())
+                 qPrintable(u"%1: %2 expected %3, got %4"_s.arg(key, text_audit::codePointName(it.key()))
                                 .arg(it.value())
                                 .arg(found.value(it.key()))));
     for (auto it = found.cbegin(); it != found.cend(); ++it)
         QVERIFY2(expected.contains(it.key()),
-                 qPrintable(u"%1: U+%2 expected 0, got %3"_s.arg(key, it.key()).arg(it.value())));
+                 qPrintable(u"%1: %2 expected 0, got %3"_s.arg(key, text_audit::codePointName(it.key()))
+                                .arg(it.value())));
 }
 
 void TestRadialFlowDescriptions::factsInOrder_data()
@@ -581,13 +553,10 @@ void TestRadialFlowDescriptions::factsInOrder()
     QFETCH(QStringList, facts);
     QFETCH(QStringList, absent);
 
-    const QString text = textFor(key);
-    qsizetype from = 0;
-    for (const QString &fact : facts) {
-        const qsizetype at = text.indexOf(fact, from);
-        QVERIFY2(at >= 0, qPrintable(u"%1: \"%2\" missing or out of order"_s.arg(key, fact)));
-        from = at + fact.size();
-    }
+    const QString text = text_audit::textOf(key);
+    const qsizetype missing = text_audit::firstMissingFact(text, facts);
+    QVERIFY2(missing < 0,
+             qPrintable(u"%1: \"%2\" missing or out of order"_s.arg(key, facts.value(missing))));
     for (const QString &fact : absent)
         QVERIFY2(!text.contains(fact),
                  qPrintable(u"%1: \"%2\" should not appear"_s.arg(key, fact)));
@@ -811,7 +780,7 @@ void TestRadialFlowDescriptions::flowSettingsAndNames()
 {
     QFETCH(QString, key);
     QFETCH(int, chordSettings);
-    const QString text = textFor(key);
+    const QString text = text_audit::textOf(key);
 
     const QString chordEquals = u"\u2009=\u200B\u2009"_s;
     QVERIFY2(text.count(chordEquals) == chordSettings,

@@ -3,6 +3,8 @@
 // blocks and typographic characters, and the texts and pieces that several
 // functions share.
 
+#include "text_audit.h"
+
 #include "content/descriptions/descriptions.h"
 
 #include <QMap>
@@ -15,18 +17,18 @@
 
 namespace {
 
-using Getter = QString (*)();
+using text_audit::Getter;
 
 struct Text {
     const char *key;
-    Getter getter;
     int characters;
     // Lines per paragraph, paragraphs separated by "."; "1.6.1" is three
     // paragraphs, the second of six lines.
     const char *pattern;
     // Indents of the indented lines as "width:count", e.g. "5:6 12:2".
     const char *indents;
-    // Characters beyond ASCII as "code point:count", e.g. "2022:5 2014:1".
+    // Characters outside printable ASCII, line ends aside, as "code
+    // point:count", e.g. "2014:1 2022:5".
     const char *nonAscii;
 };
 
@@ -35,53 +37,53 @@ using namespace Descriptions;
 // clang-format off
 const Text texts[] = {
     // Styles
-    {"ArrowStyle", getDescArrowStyle, 447, "2", "", ""},
-    {"BarStyle", getDescBarStyle, 538, "1", "", ""},
-    {"BorderColorScheme", getDescBorderColorScheme, 537, "1.1.1", "", "2014:1"},
-    {"BorderStyle", getDescBorderStyle, 888, "1.6.1", "5:6", ""},
-    {"FillColorScale", getDescFillColorScale, 1049, "2.1.1.1.1", "", "2014:1"},
-    {"FillColorScheme", getDescFillColorScheme, 537, "1.1.1", "", "2014:1"},
-    {"FillStyle", getDescFillStyle, 954, "2.5", "12:2", ""},
-    {"LabelBackground", getDescLabelBackground, 142, "1", "", ""},
-    {"LabelBackgroundOptions", getDescLabelBackgroundOptions, 571, "2", "", "201C:1 201D:1"},
-    {"LabelOptions", getDescLabelOptions, 3004, "1.2.2.2.2.2.2", "", "2014:1 2022:5"},
-    {"LabelStyle", getDescLabelStyle, 1873, "1.1.1.1.5.1", "5:5", "00B1:1 2013:1"},
-    {"LabelTexts", getDescLabelTexts, 1038, "1.2.1", "", ""},
-    {"LineColorScheme", getDescLineColorScheme, 537, "1.1.1", "", "2014:1"},
-    {"LineStyle", getDescLineStyle, 1558, "7.1.5.5", "5:14", ""},
-    {"PictureStyle", getDescPictureStyle, 1568, "1.1.1.1.1.1.1", "", ""},
-    {"ShadowStyle", getDescShadowStyle, 379, "1", "", ""},
-    {"SymbolColorScheme", getDescSymbolColorScheme, 537, "1.1.1", "", "2014:1"},
-    {"SymbolStyle", getDescSymbolStyle, 869, "1.1.1.1", "", ""},
+    {"ArrowStyle", 447, "2", "", ""},
+    {"BarStyle", 538, "1", "", ""},
+    {"BorderColorScheme", 537, "1.1.1", "", "2014:1"},
+    {"BorderStyle", 888, "1.6.1", "5:6", ""},
+    {"FillColorScale", 1049, "2.1.1.1.1", "", "2014:1"},
+    {"FillColorScheme", 537, "1.1.1", "", "2014:1"},
+    {"FillStyle", 954, "2.5", "12:2", ""},
+    {"LabelBackground", 142, "1", "", ""},
+    {"LabelBackgroundOptions", 571, "2", "", "201C:1 201D:1"},
+    {"LabelOptions", 3004, "1.2.2.2.2.2.2", "", "2014:1 2022:5"},
+    {"LabelStyle", 1873, "1.1.1.1.5.1", "5:5", "00B1:1 2013:1"},
+    {"LabelTexts", 1038, "1.2.1", "", ""},
+    {"LineColorScheme", 537, "1.1.1", "", "2014:1"},
+    {"LineStyle", 1558, "7.1.5.5", "5:14", ""},
+    {"PictureStyle", 1568, "1.1.1.1.1.1.1", "", ""},
+    {"ShadowStyle", 379, "1", "", ""},
+    {"SymbolColorScheme", 537, "1.1.1", "", "2014:1"},
+    {"SymbolStyle", 869, "1.1.1.1", "", ""},
     // Backgrounds
-    {"Background", getDescBackground, 658, "1.1.1.1", "", ""},
-    {"BackgroundOptions", getDescBackgroundOptions, 568, "2", "", "201C:1 201D:1"},
-    {"BackgroundPict", getDescBackgroundPict, 1428, "1.1.1.1.1", "", ""},
-    {"ChartBackground", getDescChartBackground, 506, "1", "", ""},
-    {"ChartBackgroundOptions", getDescChartBackgroundOptions, 709, "1.2", "", "201C:1 201D:1"},
-    {"ChartBackgroundPict", getDescChartBackgroundPict, 1538, "1.1.1.1.1", "", ""},
+    {"Background", 658, "1.1.1.1", "", ""},
+    {"BackgroundOptions", 568, "2", "", "201C:1 201D:1"},
+    {"BackgroundPict", 1428, "1.1.1.1.1", "", ""},
+    {"ChartBackground", 506, "1", "", ""},
+    {"ChartBackgroundOptions", 709, "1.2", "", "201C:1 201D:1"},
+    {"ChartBackgroundPict", 1538, "1.1.1.1.1", "", ""},
     // Axes
-    {"AxisLabelBackground", getDescAxisLabelBackground, 159, "1", "", ""},
-    {"AxisLabelBackgroundOptions", getDescAxisLabelBackgroundOptions, 571, "2", "", "201C:1 201D:1"},
-    {"AxisLabelOptions", getDescAxisLabelOptions, 652, "1.1.1", "", ""},
-    {"AxisLabelStyle", getDescAxisLabelStyle, 227, "1", "", ""},
-    {"AxisLabelText", getDescAxisLabelText, 867, "1.1", "", ""},
-    {"AxisLine", getDescAxisLine, 259, "1", "", ""},
-    {"AxisMajorTickLabelBackground", getDescAxisMajorTickLabelBackground, 155, "1", "", ""},
-    {"AxisMajorTickLabelBackgroundOptions", getDescAxisMajorTickLabelBackgroundOptions, 571, "2", "", "201C:1 201D:1"},
-    {"AxisMajorTickLabelOptions", getDescAxisMajorTickLabelOptions, 754, "1.1", "", ""},
-    {"AxisMajorTickLabelStyle", getDescAxisMajorTickLabelStyle, 229, "1", "", ""},
-    {"AxisMajorTickLabelTexts", getDescAxisMajorTickLabelTexts, 652, "1", "", ""},
-    {"AxisMajorTicks", getDescAxisMajorTicks, 596, "1", "", ""},
-    {"AxisMinorTickLabelBackground", getDescAxisMinorTickLabelBackground, 139, "1", "", ""},
-    {"AxisMinorTickLabelBackgroundOptions", getDescAxisMinorTickLabelBackgroundOptions, 571, "2", "", "201C:1 201D:1"},
-    {"AxisMinorTickLabelOptions", getDescAxisMinorTickLabelOptions, 808, "1.1", "", ""},
-    {"AxisMinorTickLabelStyle", getDescAxisMinorTickLabelStyle, 139, "1", "", ""},
-    {"AxisMinorTickLabelTexts", getDescAxisMinorTickLabelTexts, 139, "1", "", ""},
-    {"AxisMinorTicks", getDescAxisMinorTicks, 596, "1", "", ""},
-    {"AxisOptions", getDescAxisOptions, 569, "1.6", "", ""},
-    {"Scaling", getDescScaling, 1646, "1.1.1.1.1", "", ""},
-    {"ScalingOptions", getDescScalingOptions, 706, "1.1.1", "", ""},
+    {"AxisLabelBackground", 159, "1", "", ""},
+    {"AxisLabelBackgroundOptions", 571, "2", "", "201C:1 201D:1"},
+    {"AxisLabelOptions", 652, "1.1.1", "", ""},
+    {"AxisLabelStyle", 227, "1", "", ""},
+    {"AxisLabelText", 867, "1.1", "", ""},
+    {"AxisLine", 259, "1", "", ""},
+    {"AxisMajorTickLabelBackground", 155, "1", "", ""},
+    {"AxisMajorTickLabelBackgroundOptions", 571, "2", "", "201C:1 201D:1"},
+    {"AxisMajorTickLabelOptions", 754, "1.1", "", ""},
+    {"AxisMajorTickLabelStyle", 229, "1", "", ""},
+    {"AxisMajorTickLabelTexts", 652, "1", "", ""},
+    {"AxisMajorTicks", 596, "1", "", ""},
+    {"AxisMinorTickLabelBackground", 139, "1", "", ""},
+    {"AxisMinorTickLabelBackgroundOptions", 571, "2", "", "201C:1 201D:1"},
+    {"AxisMinorTickLabelOptions", 808, "1.1", "", ""},
+    {"AxisMinorTickLabelStyle", 139, "1", "", ""},
+    {"AxisMinorTickLabelTexts", 139, "1", "", ""},
+    {"AxisMinorTicks", 596, "1", "", ""},
+    {"AxisOptions", 569, "1.6", "", ""},
+    {"Scaling", 1646, "1.1.1.1.1", "", ""},
+    {"ScalingOptions", 706, "1.1.1", "", ""},
 };
 // clang-format on
 
@@ -90,75 +92,20 @@ const Text texts[] = {
 // line of these groups ends in a blank.
 const QMap<QString, QList<int>> blankEndedLines{{QStringLiteral("LineStyle"), {1, 11, 17}}};
 
-QString textOf(const QString &key)
-{
-    for (const Text &text : texts)
-        if (key == QLatin1String(text.key))
-            return text.getter();
-    qFatal("no getter for %s", qPrintable(key));
-    return {};
-}
+using text_audit::textOf;
+using text_audit::paragraphsOf;
 
-QStringList paragraphsOf(const QString &text)
-{
-    return text.split(QStringLiteral("\n\n"));
-}
-
-QString patternOf(const QString &text)
-{
-    QStringList counts;
-    for (const QString &paragraph : paragraphsOf(text))
-        counts += QString::number(paragraph.count(u'\n') + 1);
-    return counts.join(u'.');
-}
-
+// Indents of the indented lines as "width:count".
 QString indentsOf(const QString &text)
 {
     QMap<int, int> widths;
-    for (const QString &line : text.split(u'\n')) {
-        qsizetype width = 0;
-        while (width < line.size() && line.at(width) == u' ')
-            ++width;
-        if (width > 0)
-            ++widths[int(width)];
-    }
+    for (const QString &line : text_audit::linesOf(text))
+        if (const int width = text_audit::leadingBlanks(line); width > 0)
+            ++widths[width];
     QStringList parts;
     for (auto it = widths.cbegin(); it != widths.cend(); ++it)
         parts += QStringLiteral("%1:%2").arg(it.key()).arg(it.value());
     return parts.join(u' ');
-}
-
-QString numbersOf(const QList<int> &numbers)
-{
-    QStringList parts;
-    for (int number : numbers)
-        parts += QString::number(number);
-    return parts.join(u' ');
-}
-
-QString nonAsciiOf(const QString &text)
-{
-    QMap<QString, int> counts;
-    for (QChar c : text)
-        if (c.unicode() > 0x7E)
-            ++counts[QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper()];
-    QStringList parts;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        parts += QStringLiteral("%1:%2").arg(it.key()).arg(it.value());
-    return parts.join(u' ');
-}
-
-// Where a fact is missing or out of order; empty when all are in place.
-QString firstMissingFact(const QString &text, const QStringList &facts)
-{
-    qsizetype from = 0;
-    for (const QString &fact : facts) {
-        const qsizetype at = text.indexOf(fact, from);
-        if (at < 0)
-            return fact;
-        from = at + fact.size();
-    }
-    return {};
 }
 
 } // namespace
@@ -184,53 +131,47 @@ private slots:
         for (const Text &text : texts)
             if (key == QLatin1String(text.key))
                 entry = &text;
-        const QString text = entry->getter();
-        QCOMPARE(entry->getter(), text);
+        QVERIFY2(text_audit::getterFor(key), qPrintable(key + ": no getter"));
+        const QString text = textOf(key);
+        QCOMPARE(textOf(key), text);
 
-        const qsizetype off = text.size() - entry->characters;
-        QVERIFY2(off == 0, qPrintable(QStringLiteral("%1: characters expected %2, got %3 (%4)")
-                                          .arg(key)
-                                          .arg(entry->characters)
-                                          .arg(text.size())
-                                          .arg((off > 0 ? QStringLiteral("+%1") : QStringLiteral("%1")).arg(off))));
-        QVERIFY2(patternOf(text) == QLatin1String(entry->pattern),
-                 qPrintable(QStringLiteral("%1: lines per paragraph expected %2, got %3")
-                                .arg(key, QLatin1String(entry->pattern), patternOf(text))));
+        QVERIFY2(text.size() == entry->characters,
+                 qPrintable(text_audit::countOff(key, u"characters", entry->characters, text.size())));
+        QVERIFY2(text_audit::paragraphShape(text) == QLatin1String(entry->pattern),
+                 qPrintable(text_audit::figureOff(key, u"lines per paragraph", QLatin1String(entry->pattern),
+                                                  text_audit::paragraphShape(text))));
         QVERIFY2(indentsOf(text) == QLatin1String(entry->indents),
                  qPrintable(QStringLiteral("%1: indents expected \"%2\", got \"%3\"")
                                 .arg(key, QLatin1String(entry->indents), indentsOf(text))));
-        QVERIFY2(nonAsciiOf(text) == QLatin1String(entry->nonAscii),
+        const QString special = text_audit::specialCharacterInventory(text);
+        QVERIFY2(special == QLatin1String(entry->nonAscii),
                  qPrintable(QStringLiteral("%1: characters beyond ASCII expected \"%2\", got \"%3\"")
-                                .arg(key, QLatin1String(entry->nonAscii), nonAsciiOf(text))));
+                                .arg(key, QLatin1String(entry->nonAscii), special)));
 
         QVERIFY2(!text.startsWith(u'\n') && !text.endsWith(u'\n'), qPrintable(key));
         QVERIFY2(!text.contains(QStringLiteral("\n\n\n")), qPrintable(key));
-        const QStringList lines = text.split(u'\n');
-        QList<int> blankEnded;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QString &line = lines.at(i);
+        const QStringList lines = text_audit::linesOf(text);
+        for (const QString &line : lines) {
             if (line.isEmpty())
                 continue;
             QVERIFY2(!line.trimmed().isEmpty(), qPrintable(key + ": a line of blanks only"));
             QVERIFY2(!line.endsWith(QStringLiteral("  ")), qPrintable(key + ": line ends in two blanks: " + line));
-            if (line.endsWith(u' '))
-                blankEnded.append(int(i) + 1);
         }
+        const QList<int> blankEnded =
+            text_audit::lineNumbersWhere(lines, [](const QString &line) { return line.endsWith(u' '); });
         QVERIFY2(blankEnded == blankEndedLines.value(key),
                  qPrintable(QStringLiteral("%1: lines ending in a blank expected [%2], got [%3]")
-                                .arg(key, numbersOf(blankEndedLines.value(key)), numbersOf(blankEnded))));
-        static const QSet<char16_t> typographic{0x00B0, 0x00B1, 0x03C6, 0x2009, 0x200B, 0x2013,
-                                                0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022};
+                                .arg(key, text_audit::joinedNumbers(blankEndedLines.value(key)),
+                                     text_audit::joinedNumbers(blankEnded))));
         for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text.at(i).unicode();
-            const bool printable = c >= 0x20 && c <= 0x7E;
-            QVERIFY2(printable || c == u'\n' || typographic.contains(c),
-                     qPrintable(QStringLiteral("%1: character U+%2 at %3")
-                                    .arg(key)
-                                    .arg(int(c), 4, 16, QLatin1Char('0'))
+            const QChar c = text.at(i);
+            const bool printable = c.unicode() >= 0x20 && c.unicode() <= 0x7E;
+            QVERIFY2(printable || c == u'\n' || text_audit::typographicCharacters.contains(c),
+                     qPrintable(QStringLiteral("%1: character %2 at %3")
+                                    .arg(key, text_audit::codePointName(c.unicode()))
                                     .arg(i)));
             if (c == u'\\')
-                QVERIFY2(i + 1 < text.size() && (text.at(i + 1) == u'n' || text.at(i + 1) == u't'),
+                QVERIFY2(text_audit::isEscapeAt(text, i),
                          qPrintable(key + ": a backslash that is no \\n or \\t escape"));
         }
     }
@@ -436,9 +377,9 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QStringList, facts);
-        const QString missing = firstMissingFact(textOf(key), facts);
-        QVERIFY2(missing.isEmpty(),
-                 qPrintable(QStringLiteral("%1: missing or out of order: \"%2\"").arg(key, missing)));
+        const qsizetype missing = text_audit::firstMissingFact(textOf(key), facts);
+        QVERIFY2(missing < 0,
+                 qPrintable(QStringLiteral("%1: missing or out of order: \"%2\"").arg(key, facts.value(missing))));
     }
 
     void blocks_data()
@@ -562,7 +503,7 @@ private slots:
     {
         QSet<QString> styles, backgrounds, axes;
         for (qsizetype i = 0; i < qsizetype(std::size(texts)); ++i)
-            (i < 18 ? styles : i < 24 ? backgrounds : axes).insert(texts[i].getter());
+            (i < 18 ? styles : i < 24 ? backgrounds : axes).insert(textOf(QLatin1String(texts[i].key)));
         QCOMPARE(styles.size(), 15);
         QCOMPARE(backgrounds.size(), 6);
         QCOMPARE(axes.size(), 16);
@@ -656,7 +597,7 @@ private slots:
         QString longestKey[3], shortestKey[3];
         for (qsizetype i = 0; i < qsizetype(std::size(texts)); ++i) {
             const int group = i < 18 ? 0 : i < 24 ? 1 : 2;
-            const int size = int(texts[i].getter().size());
+            const int size = int(textOf(QLatin1String(texts[i].key)).size());
             if (size > longest[group]) {
                 longest[group] = size;
                 longestKey[group] = QLatin1String(texts[i].key);

@@ -3,7 +3,7 @@
 // the facts it must state in their paragraphs and order, its lists, and its
 // few non-ASCII characters.
 
-#include "content/descriptions/descriptions.h"
+#include "text_audit.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -11,78 +11,15 @@
 
 namespace {
 
-struct Text {
-    const char *key;
-    QString (*get)();
+using text_audit::textOf;
+
+constexpr QStringView keys[] = {
+    u"ScatterChart", u"ScatterChart2D", u"LineChart", u"LineChart2D", u"AreaChart", u"AreaChart2D",
+    u"AreaChartOptions", u"BarChart", u"BarChart2D", u"BarChartOptions", u"BubbleChart", u"BubbleChart2D",
+    u"BubbleChartOptions", u"CandlestickChart", u"CandlestickChart2D", u"CandlestickChartOptions",
+    u"HighLowChart", u"HighLowChart2D", u"HighLowChartOptions", u"VectorPlot", u"VectorPlot2D",
+    u"VectorPlotOptions",
 };
-
-using namespace Descriptions;
-
-constexpr Text texts[] = {
-    {"ScatterChart", getDescScatterChart},
-    {"ScatterChart2D", getDescScatterChart2D},
-    {"LineChart", getDescLineChart},
-    {"LineChart2D", getDescLineChart2D},
-    {"AreaChart", getDescAreaChart},
-    {"AreaChart2D", getDescAreaChart2D},
-    {"AreaChartOptions", getDescAreaChartOptions},
-    {"BarChart", getDescBarChart},
-    {"BarChart2D", getDescBarChart2D},
-    {"BarChartOptions", getDescBarChartOptions},
-    {"BubbleChart", getDescBubbleChart},
-    {"BubbleChart2D", getDescBubbleChart2D},
-    {"BubbleChartOptions", getDescBubbleChartOptions},
-    {"CandlestickChart", getDescCandlestickChart},
-    {"CandlestickChart2D", getDescCandlestickChart2D},
-    {"CandlestickChartOptions", getDescCandlestickChartOptions},
-    {"HighLowChart", getDescHighLowChart},
-    {"HighLowChart2D", getDescHighLowChart2D},
-    {"HighLowChartOptions", getDescHighLowChartOptions},
-    {"VectorPlot", getDescVectorPlot},
-    {"VectorPlot2D", getDescVectorPlot2D},
-    {"VectorPlotOptions", getDescVectorPlotOptions},
-};
-
-QString textOf(const QString &key)
-{
-    for (const Text &text : texts)
-        if (key == QLatin1String(text.key))
-            return text.get();
-    return {};
-}
-
-// "1.2.1": the lines of each paragraph.
-QString shapeOf(const QString &text)
-{
-    QStringList counts;
-    for (const QString &paragraph : text.split(QStringLiteral("\n\n")))
-        counts.append(QString::number(paragraph.count(u'\n') + 1));
-    return counts.join(u'.');
-}
-
-// "2.2": where lines end in a blank, as paragraph.line.
-QString blankEndsOf(const QString &text)
-{
-    QStringList places;
-    const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
-    for (qsizetype p = 0; p < paragraphs.size(); ++p) {
-        const QStringList lines = paragraphs.at(p).split(u'\n');
-        for (qsizetype l = 0; l < lines.size(); ++l)
-            if (lines.at(l).endsWith(u' '))
-                places.append(QStringLiteral("%1.%2").arg(p + 1).arg(l + 1));
-    }
-    return places.join(u',');
-}
-
-// The non-ASCII characters in order of appearance, as code points.
-QString nonAsciiOf(const QString &text)
-{
-    QStringList found;
-    for (QChar c : text)
-        if (c.unicode() > 0x7E)
-            found.append(QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper());
-    return found.join(u' ');
-}
 
 const QString labelFunctions = QStringLiteral(
     "LabelTexts(), LabelStyle(), LabelBackground(), LabelBackgroundOptions() and LabelOptions()");
@@ -153,18 +90,19 @@ void XyChartDescriptionsTest::shape()
     const QString key = QString::fromLatin1(QTest::currentDataTag());
     const QString text = textOf(key);
 
-    auto off = [&key](const char *figure, const QString &expected, const QString &got) {
-        return QStringLiteral("%1: %2 expected %3, got %4").arg(key, QLatin1String(figure), expected, got).toUtf8();
+    auto off = [&key](QStringView figure, const QString &expected, const QString &got) {
+        return text_audit::figureOff(key, figure, expected, got).toUtf8();
     };
+    const QString linesPerParagraph = text_audit::paragraphShape(text);
+    const QString blankEnded = text_audit::positionsWhere(text_audit::paragraphLinesOf(text),
+                                                          [](const QString &line) { return line.endsWith(u' '); });
+    const QString special = text_audit::codePointNames(text_audit::nonAsciiOf(text));
 
-    QVERIFY2(text.size() == characters,
-             off("characters", QString::number(characters),
-                 QStringLiteral("%1 (%2%3)").arg(text.size()).arg(text.size() > characters ? "+" : "")
-                     .arg(text.size() - characters))
-                 .constData());
-    QVERIFY2(shapeOf(text) == paragraphs, off("lines per paragraph", paragraphs, shapeOf(text)).constData());
-    QVERIFY2(blankEndsOf(text) == blankEnds, off("lines ending in a blank", blankEnds, blankEndsOf(text)).constData());
-    QVERIFY2(nonAsciiOf(text) == nonAscii, off("non-ASCII characters", nonAscii, nonAsciiOf(text)).constData());
+    QVERIFY2(text.size() == characters, qPrintable(text_audit::countOff(key, u"characters", characters, text.size())));
+    QVERIFY2(linesPerParagraph == paragraphs,
+             off(u"lines per paragraph", paragraphs, linesPerParagraph).constData());
+    QVERIFY2(blankEnded == blankEnds, off(u"lines ending in a blank", blankEnds, blankEnded).constData());
+    QVERIFY2(special == nonAscii, off(u"non-ASCII characters", nonAscii, special).constData());
 
     QVERIFY2(!text.startsWith(u'\n') && !text.endsWith(u'\n'), qPrintable(key + ": line end at the start or end"));
     QVERIFY2(!text.contains(QStringLiteral("\n\n\n")), qPrintable(key + ": two empty lines in a row"));
@@ -178,10 +116,11 @@ void XyChartDescriptionsTest::shape()
             ++indentedLines;
     }
     QVERIFY2(indentedLines == indented,
-             off("indented lines", QString::number(indented), QString::number(indentedLines)).constData());
+             off(u"indented lines", QString::number(indented), QString::number(indentedLines)).constData());
     for (QChar c : text)
         QVERIFY2(c == u'\n' || (c.unicode() >= 0x20 && c.unicode() != 0x7F),
-                 qPrintable(QStringLiteral("%1: control character U+%2").arg(key).arg(c.unicode(), 4, 16)));
+                 qPrintable(QStringLiteral("%1: control character %2")
+                                .arg(key, text_audit::codePointName(c.unicode()))));
     QVERIFY2(!text.contains(u'\\'), qPrintable(key + ": a backslash"));
 
     // Argument positions are written in figures: "the 3rd argument".
@@ -403,7 +342,7 @@ void XyChartDescriptionsTest::facts()
     QFETCH(QStringList, absent);
     const QString key = QString::fromLatin1(QTest::currentDataTag());
     const QString text = textOf(key);
-    const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+    const QStringList paragraphs = text_audit::paragraphsOf(text);
 
     qsizetype paragraph = 0;
     qsizetype from = 0;
@@ -462,9 +401,9 @@ void XyChartDescriptionsTest::listLines()
     QFETCH(int, line);
     QFETCH(QString, start);
     QFETCH(bool, whole);
-    const QStringList paragraphs = textOf(key).split(QStringLiteral("\n\n"));
+    const QList<QStringList> paragraphs = text_audit::paragraphLinesOf(textOf(key));
     QVERIFY(paragraph <= paragraphs.size());
-    const QStringList lines = paragraphs.at(paragraph - 1).split(u'\n');
+    const QStringList lines = paragraphs.at(paragraph - 1);
     QVERIFY(line <= lines.size());
     const QString actual = lines.at(line - 1);
     if (whole)
@@ -483,10 +422,12 @@ void XyChartDescriptionsTest::listLines()
 void XyChartDescriptionsTest::textsAreDistinct()
 {
     QSet<QString> seen;
-    for (const Text &text : texts) {
-        const QString body = text.get();
-        QVERIFY2(!body.isEmpty(), text.key);
-        QVERIFY2(!seen.contains(body), qPrintable(QStringLiteral("%1 repeats another text").arg(text.key)));
+    for (QStringView key : keys) {
+        const text_audit::Getter get = text_audit::getterFor(key);
+        QVERIFY2(get, qPrintable(key.toString() + QStringLiteral(": no getter")));
+        const QString body = get();
+        QVERIFY2(!body.isEmpty(), qPrintable(key.toString()));
+        QVERIFY2(!seen.contains(body), qPrintable(QStringLiteral("%1 repeats another text").arg(key)));
         seen.insert(body);
     }
     QCOMPARE(seen.size(), 22);
