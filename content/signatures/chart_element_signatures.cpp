@@ -143,23 +143,6 @@ constexpr ArgumentRow AxisLine[] = {
     {u"colorVariant", u"int", u"-1..128  ", u"solid", u""},
 };
 
-constexpr ArgumentRow AxisMajorTickLabelBackground[] = {
-    {u"axisIndex", u"int", u"    0..10000", u"all", u""},
-    {u"fillColor", u"rgba", u"    0..255  ", u"white", u""},
-    {u"fillColorVariant", u"int", u"   -1..128  ", u"solid", u""},
-    {u"borderStroke", u"num[]", u"    0..1000 ", u"1", u""},
-    {u"borderColor", u"rgba", u"    0..255  ", u"black", u""},
-    {u"borderColorVariant", u"int", u"   -1..128  ", u"solid", u""},
-    {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
-    {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
-};
-
-constexpr ArgumentRow AxisMajorTickLabelBackgroundOptions[] = {
-    {u"axisIndex", u"int", u"0..10000", u"all", u""},
-    {u"cornerRadius", u"num", u"0..1000 ", u"0", u"px or % of drawingDiag"},
-    {u"padding", u"num", u"0..1000 ", u"2%", u"px or % of drawingDiag"},
-};
-
 constexpr ArgumentRow AxisMajorTickLabelOptions[] = {
     {u"axisIndex", u"int", u"   0..10000", u"all", u""},
     {u"location", u"int", u"   1..3    ", u"(autom.)", u""},
@@ -201,23 +184,6 @@ constexpr ArgumentRow AxisMajorTicks[] = {
     {u"location", u"int", u" 1..3    ", u"out", u""},
 };
 
-constexpr ArgumentRow AxisMinorTickLabelBackground[] = {
-    {u"axisIndex", u"int", u"    0..10000", u"all", u""},
-    {u"fillColor", u"rgba", u"    0..255  ", u"white", u""},
-    {u"fillColorVariant", u"int", u"   -1..128  ", u"solid", u""},
-    {u"borderStroke", u"num[]", u"    0..1000 ", u"1", u""},
-    {u"borderColor", u"rgba", u"    0..255  ", u"black", u""},
-    {u"borderColorVariant", u"int", u"   -1..128  ", u"solid", u""},
-    {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
-    {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
-};
-
-constexpr ArgumentRow AxisMinorTickLabelBackgroundOptions[] = {
-    {u"axisIndex", u"int", u"0..10000", u"all", u""},
-    {u"cornerRadius", u"num", u"0..1000 ", u"0", u"px or % of drawingDiag"},
-    {u"padding", u"num", u"0..1000 ", u"2%", u"px or % of drawingDiag"},
-};
-
 constexpr ArgumentRow AxisMinorTickLabelOptions[] = {
     {u"axisIndex", u"int", u"   0..10000", u"all", u""},
     {u"location", u"int", u"   1..3    ", u"(autom.)", u""},
@@ -226,29 +192,6 @@ constexpr ArgumentRow AxisMinorTickLabelOptions[] = {
     {u"labelEveryNthTickMark", u"int", u"   1..1000 ", u"1", u""},
     {u"startAtTickMark", u"int", u"   1..1000 ", u"1", u""},
     {u"repeatLabelPattern", u"int", u"   0..1    ", u"on", u""},
-};
-
-constexpr ArgumentRow AxisMinorTickLabelStyle[] = {
-    {u"axisIndex", u"int", u"    0..10000", u"all", u""},
-    {u"font", u"str", u"    0..255  ", u"ApplFont", u""},
-    {u"size", u"num", u"    0..1000 ", u"9", u""},
-    {u"style", u"int", u"    0..7    ", u"plain", u""},
-    {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"alignment", u"int", u"    1..3    ", u"1", u""},
-    {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
-    {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
-    {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
-};
-
-constexpr ArgumentRow AxisMinorTickLabelTexts[] = {
-    {u"axisIndex", u"int", u"0..10000", u"all", u""},
-    {u"text1", u"styt", u"0..1000 ", u"\"|u|\"", u"max. 1000 chars."},
-    {u"text2", u"styt", u"0..1000 ", u"\"|u|\"", u"max. 1000 chars."},
-    {u"...", u"styt", u"0..1000 ", u"\"|u|\"", u"max. 1000 chars."},
-    {u"text10000", u"styt", u"0..1000 ", u"\"|u|\"", u"max. 1000 chars."},
 };
 
 constexpr ArgumentRow AxisMinorTicks[] = {
@@ -323,11 +266,6 @@ constexpr ArgumentRow Background[] = {
     {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
 };
 
-constexpr ArgumentRow BackgroundOptions[] = {
-    {u"cornerRadius", u"num", u"0..1000", u"0", u"px or % of drawingDiag"},
-    {u"padding", u"num", u"0..1000", u"2%", u"px or % of drawingDiag"},
-};
-
 constexpr ArgumentRow BackgroundPict[] = {
     {u"sourceType", u"int", u"    1..4   ", u"clipboard", u""},
     {u"sourceData", u"str", u"           ", u"\"\"", u""},
@@ -388,15 +326,6 @@ constexpr ArgumentRow MajorGridStripeColors[] = {
     {u"color1000", u"rgba", u"0..255", u"none", u""},
 };
 
-constexpr ArgumentRow MajorGridStripePatterns[] = {
-    {u"directionAxis", u"int", u"0..3  ", u"all", u""},
-    {u"distributionAxis", u"int", u"0..3  ", u"all", u""},
-    {u"colorVariant1", u"int", u"0..128", u"black", u""},
-    {u"colorVariant2", u"int", u"0..128", u"black", u""},
-    {u"...", u"int", u"0..128", u"black", u""},
-    {u"colorVariant1000", u"int", u"0..128", u"black", u""},
-};
-
 constexpr ArgumentRow MinorGridLineColors[] = {
     {u"directionAxis", u"int", u"0..3  ", u"all", u""},
     {u"distributionAxis", u"int", u"0..3  ", u"all", u""},
@@ -406,58 +335,7 @@ constexpr ArgumentRow MinorGridLineColors[] = {
     {u"color1000", u"rgba", u"0..255", u"lightGray", u""},
 };
 
-constexpr ArgumentRow MinorGridLinePatterns[] = {
-    {u"directionAxis", u"int", u"0..3  ", u"all", u""},
-    {u"distributionAxis", u"int", u"0..3  ", u"all", u""},
-    {u"colorVariant1", u"int", u"0..128", u"black", u""},
-    {u"colorVariant2", u"int", u"0..128", u"black", u""},
-    {u"...", u"int", u"0..128", u"black", u""},
-    {u"colorVariant1000", u"int", u"0..128", u"black", u""},
-};
-
-constexpr ArgumentRow MinorGridLineWidths[] = {
-    {u"directionAxis", u"int", u"0..3   ", u"all", u""},
-    {u"distributionAxis", u"int", u"0..3   ", u"all", u""},
-    {u"stroke1", u"num[]", u"0..1000", u"1", u""},
-    {u"stroke2", u"num[]", u"0..1000", u"1", u""},
-    {u"...", u"num[]", u"0..1000", u"1", u""},
-    {u"stroke1000", u"num[]", u"0..1000", u"1", u""},
-};
-
-constexpr ArgumentRow MinorGridStripeColors[] = {
-    {u"directionAxis", u"int", u"0..3  ", u"all", u""},
-    {u"distributionAxis", u"int", u"0..3  ", u"all", u""},
-    {u"color1", u"rgba", u"0..255", u"none", u""},
-    {u"color2", u"rgba", u"0..255", u"none", u""},
-    {u"...", u"rgba", u"0..255", u"none", u""},
-    {u"color1000", u"rgba", u"0..255", u"none", u""},
-};
-
-constexpr ArgumentRow MinorGridStripePatterns[] = {
-    {u"directionAxis", u"int", u"0..3  ", u"all", u""},
-    {u"distributionAxis", u"int", u"0..3  ", u"all", u""},
-    {u"colorVariant1", u"int", u"0..128", u"black", u""},
-    {u"colorVariant2", u"int", u"0..128", u"black", u""},
-    {u"...", u"int", u"0..128", u"black", u""},
-    {u"colorVariant1000", u"int", u"0..128", u"black", u""},
-};
-
 // Legend
-
-constexpr ArgumentRow LegendBackground[] = {
-    {u"fillColor", u"rgba", u"    0..255 ", u"white", u""},
-    {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"borderStroke", u"num[]", u"    0..1000", u"1", u""},
-    {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
-    {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
-    {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
-};
-
-constexpr ArgumentRow LegendBackgroundOptions[] = {
-    {u"cornerRadius", u"num", u"0..1000", u"0", u"px or % of drawingDiag"},
-    {u"padding", u"num", u"0..1000", u"2%", u"px or % of drawingDiag"},
-};
 
 constexpr ArgumentRow LegendOptions[] = {
     {u"location", u"int", u"   0..9   ", u"centerRight", u""},
@@ -584,12 +462,6 @@ constexpr ArgumentRow FillColorScale[] = {
     {u"referenceValueMid", u"num", u"-inf..+inf ", u"(autom.)", u""},
 };
 
-constexpr ArgumentRow FillColorScheme[] = {
-    {u"schemeIndex", u"int", u" 0..20 ", u"0", u""},
-    {u"colorVariant", u"int", u"-1..128", u"solid", u""},
-    {u"opacity", u"num", u" 0..1  ", u"1", u""},
-};
-
 constexpr ArgumentRow FillStyle[] = {
     {u"seriesIndex", u"int", u" 0..10000", u"all", u""},
     {u"color", u"rgba", u" 0..255  ", u"see desc.", u""},
@@ -651,12 +523,6 @@ constexpr ArgumentRow LabelTexts[] = {
     {u"text10000", u"styt", u" 0..1000 ", u"\"|u|\"", u"max. 1000 chars."},
 };
 
-constexpr ArgumentRow LineColorScheme[] = {
-    {u"schemeIndex", u"int", u" 0..20 ", u"0", u""},
-    {u"colorVariant", u"int", u"-1..128", u"solid", u""},
-    {u"opacity", u"num", u" 0..1  ", u"1", u""},
-};
-
 constexpr ArgumentRow LineStyle[] = {
     {u"seriesIndex", u"int", u" 0..10000", u"all", u""},
     {u"shape", u"int", u" 0..5    ", u"poly", u""},
@@ -678,12 +544,6 @@ constexpr ArgumentRow ShadowStyle[] = {
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
 
-constexpr ArgumentRow SymbolColorScheme[] = {
-    {u"schemeIndex", u"int", u" 0..20 ", u"0", u""},
-    {u"colorVariant", u"int", u"-1..128", u"solid", u""},
-    {u"opacity", u"num", u" 0..1  ", u"1", u""},
-};
-
 constexpr ArgumentRow SymbolStyle[] = {
     {u"seriesIndex", u"int", u" 0..10000", u"all", u""},
     {u"type", u"int", u" 1..12   ", u"(autom.)", u""},
@@ -696,21 +556,6 @@ constexpr ArgumentRow SymbolStyle[] = {
 };
 
 // Title
-
-constexpr ArgumentRow TitleBackground[] = {
-    {u"fillColor", u"rgba", u"    0..255 ", u"white", u""},
-    {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"borderStroke", u"num[]", u"    0..1000", u"1", u""},
-    {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
-    {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
-    {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
-};
-
-constexpr ArgumentRow TitleBackgroundOptions[] = {
-    {u"cornerRadius", u"num", u"0..1000", u"0", u"px or % of drawingDiag"},
-    {u"padding", u"num", u"0..1000", u"2%", u"px or % of drawingDiag"},
-};
 
 constexpr ArgumentRow TitleOptions[] = {
     {u"location", u"int", u"   0..9   ", u"topCenter", u""},
@@ -754,6 +599,7 @@ constexpr ArgumentRow TitleText[] = {
     {u"subTitle", u"styt", u"0..1000", u"\"\"", u"max. 1000 chars."},
 };
 
+// Functions of one family that take the same arguments share one row array.
 constexpr ArgumentTable tables[] = {
     {u"AxisLabelBackground", AxisLabelBackground},
     {u"AxisLabelBackgroundOptions", AxisLabelBackgroundOptions},
@@ -761,17 +607,17 @@ constexpr ArgumentTable tables[] = {
     {u"AxisLabelStyle", AxisLabelStyle},
     {u"AxisLabelText", AxisLabelText},
     {u"AxisLine", AxisLine},
-    {u"AxisMajorTickLabelBackground", AxisMajorTickLabelBackground},
-    {u"AxisMajorTickLabelBackgroundOptions", AxisMajorTickLabelBackgroundOptions},
+    {u"AxisMajorTickLabelBackground", AxisLabelBackground},
+    {u"AxisMajorTickLabelBackgroundOptions", AxisLabelBackgroundOptions},
     {u"AxisMajorTickLabelOptions", AxisMajorTickLabelOptions},
     {u"AxisMajorTickLabelStyle", AxisMajorTickLabelStyle},
     {u"AxisMajorTickLabelTexts", AxisMajorTickLabelTexts},
     {u"AxisMajorTicks", AxisMajorTicks},
-    {u"AxisMinorTickLabelBackground", AxisMinorTickLabelBackground},
-    {u"AxisMinorTickLabelBackgroundOptions", AxisMinorTickLabelBackgroundOptions},
+    {u"AxisMinorTickLabelBackground", AxisLabelBackground},
+    {u"AxisMinorTickLabelBackgroundOptions", AxisLabelBackgroundOptions},
     {u"AxisMinorTickLabelOptions", AxisMinorTickLabelOptions},
-    {u"AxisMinorTickLabelStyle", AxisMinorTickLabelStyle},
-    {u"AxisMinorTickLabelTexts", AxisMinorTickLabelTexts},
+    {u"AxisMinorTickLabelStyle", AxisMajorTickLabelStyle},
+    {u"AxisMinorTickLabelTexts", AxisMajorTickLabelTexts},
     {u"AxisMinorTicks", AxisMinorTicks},
     {u"AxisOptions", AxisOptions},
     {u"Scaling", Scaling},
@@ -780,7 +626,7 @@ constexpr ArgumentTable tables[] = {
     {u"ChartBackgroundOptions", ChartBackgroundOptions},
     {u"ChartBackgroundPict", ChartBackgroundPict},
     {u"Background", Background},
-    {u"BackgroundOptions", BackgroundOptions},
+    {u"BackgroundOptions", ChartBackgroundOptions},
     {u"BackgroundPict", BackgroundPict},
     {u"GridFrame", GridFrame},
     {u"GridLocation", GridLocation},
@@ -788,14 +634,14 @@ constexpr ArgumentTable tables[] = {
     {u"MajorGridLinePatterns", MajorGridLinePatterns},
     {u"MajorGridLineWidths", MajorGridLineWidths},
     {u"MajorGridStripeColors", MajorGridStripeColors},
-    {u"MajorGridStripePatterns", MajorGridStripePatterns},
+    {u"MajorGridStripePatterns", MajorGridLinePatterns},
     {u"MinorGridLineColors", MinorGridLineColors},
-    {u"MinorGridLinePatterns", MinorGridLinePatterns},
-    {u"MinorGridLineWidths", MinorGridLineWidths},
-    {u"MinorGridStripeColors", MinorGridStripeColors},
-    {u"MinorGridStripePatterns", MinorGridStripePatterns},
-    {u"LegendBackground", LegendBackground},
-    {u"LegendBackgroundOptions", LegendBackgroundOptions},
+    {u"MinorGridLinePatterns", MajorGridLinePatterns},
+    {u"MinorGridLineWidths", MajorGridLineWidths},
+    {u"MinorGridStripeColors", MajorGridStripeColors},
+    {u"MinorGridStripePatterns", MajorGridLinePatterns},
+    {u"LegendBackground", Background},
+    {u"LegendBackgroundOptions", ChartBackgroundOptions},
     {u"LegendOptions", LegendOptions},
     {u"LegendStyle", LegendStyle},
     {u"LegendTexts", LegendTexts},
@@ -807,21 +653,21 @@ constexpr ArgumentTable tables[] = {
     {u"BorderColorScheme", BorderColorScheme},
     {u"BorderStyle", BorderStyle},
     {u"FillColorScale", FillColorScale},
-    {u"FillColorScheme", FillColorScheme},
+    {u"FillColorScheme", BorderColorScheme},
     {u"FillStyle", FillStyle},
     {u"LabelBackground", LabelBackground},
     {u"LabelBackgroundOptions", LabelBackgroundOptions},
     {u"LabelOptions", LabelOptions},
     {u"LabelStyle", LabelStyle},
     {u"LabelTexts", LabelTexts},
-    {u"LineColorScheme", LineColorScheme},
+    {u"LineColorScheme", BorderColorScheme},
     {u"LineStyle", LineStyle},
     {u"PictureStyle", PictureStyle},
     {u"ShadowStyle", ShadowStyle},
-    {u"SymbolColorScheme", SymbolColorScheme},
+    {u"SymbolColorScheme", BorderColorScheme},
     {u"SymbolStyle", SymbolStyle},
-    {u"TitleBackground", TitleBackground},
-    {u"TitleBackgroundOptions", TitleBackgroundOptions},
+    {u"TitleBackground", Background},
+    {u"TitleBackgroundOptions", ChartBackgroundOptions},
     {u"TitleOptions", TitleOptions},
     {u"TitleStyle", TitleStyle},
     {u"TitleSubStyle", TitleSubStyle},

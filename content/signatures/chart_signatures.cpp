@@ -180,14 +180,6 @@ constexpr ArgumentRow SankeyDiagram[] = {
     {u"alignment", u"int", u"1..4   ", u"left", u""},
 };
 
-constexpr ArgumentRow SankeyDiagramData[] = {
-    {u"inputFormat", u"int", u"1..3", u"(required)", u""},
-    {u"data1", u"str&num", u"", u"(required)", u""},
-    {u"data2", u"str&num", u"", u"(required)", u""},
-    {u"...", u"str&num", u"", u"(required)", u""},
-    {u"data1000", u"str&num", u"", u"(required)", u""},
-};
-
 constexpr ArgumentRow SankeyDiagramNodeLabel[] = {
     {u"nodeID", u"str", u"    0..100  ", u"\"\"", u""},
     {u"position", u"num", u"  -10..10   ", u"auto", u""},
@@ -204,51 +196,9 @@ constexpr ArgumentRow SankeyDiagramNodeLabel[] = {
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
 
-constexpr ArgumentRow SankeyDiagramLinkLabel[] = {
-    {u"sourceNodeID", u"str", u"    0..100  ", u"\"\"", u""},
-    {u"targetNodeID", u"str", u"    0..100  ", u"\"\"", u""},
-    {u"position", u"num", u"  -10..10   ", u"0", u""},
-    {u"text", u"styt", u"    0..1000 ", u"\"\"", u"max. 1000 chars."},
-    {u"font", u"str", u"    0..255  ", u"ApplFont", u""},
-    {u"size", u"num", u"    0..1000 ", u"9", u""},
-    {u"style", u"int", u"    0..7    ", u"0", u""},
-    {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"alignment", u"int", u"    1..3    ", u"center", u""},
-    {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
-    {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
-};
-
 constexpr ArgumentRow SankeyDiagramLinkColorScheme[] = {
     {u"colorScheme", u"int", u"1..3", u"1", u""},
     {u"opacity", u"num", u"0..1", u"0.4", u""},
-};
-
-constexpr ArgumentRow SankeyDiagramLinkStyle[] = {
-    {u"sourceNodeID", u"str", u" 0..100", u"\"\"", u""},
-    {u"targetNodeID", u"str", u" 0..100", u"\"\"", u""},
-    {u"color", u"rgba", u"-1..255", u"(autom.)", u""},
-    {u"colorVariant", u"int", u"-1..128", u"(autom.)", u""},
-};
-
-constexpr ArgumentRow SankeyDiagramNodeColorScheme[] = {
-    {u"colorScheme", u"int", u" 0..20  ", u"0", u""},
-    {u"colorVariant", u"int", u"-1..128 ", u"solid", u""},
-    {u"opacity", u"num", u" 0..1   ", u"1.0", u""},
-    {u"borderStroke", u"num[]", u" 0..1000", u"1", u""},
-    {u"borderColor", u"rgba", u" 0..255 ", u"black", u""},
-    {u"borderColorVariant", u"int", u"-1..128 ", u"solid", u""},
-};
-
-constexpr ArgumentRow SankeyDiagramNodeStyle[] = {
-    {u"nodeID", u"str", u" 0..100 ", u"\"\"", u""},
-    {u"fillColor", u"rgba", u"-1..255 ", u"(autom.)", u""},
-    {u"fillColorVariant", u"int", u"-1..128 ", u"solid", u""},
-    {u"borderStroke", u"num[]", u" 0..1000", u"1", u""},
-    {u"borderColor", u"rgba", u" 0..255 ", u"black", u""},
-    {u"borderColorVariant", u"int", u"-1..128 ", u"solid", u""},
 };
 
 constexpr ArgumentRow SankeyDiagramOptions[] = {
@@ -327,14 +277,6 @@ constexpr ArgumentRow ContourPlotOptions[] = {
     {u"meshColor", u"rgba", u"   0..255 ", u"gray", u""},
 };
 
-constexpr ArgumentRow DensityPlot[] = {
-    {u"appearanceConst", u"int", u"0..127  ", u"default", u""},
-    {u"numOfGridPointsHor.", u"int", u"0..10000", u"0", u"0...automatic"},
-    {u"numOfGridPointsVert.", u"int", u"0..10000", u"0", u"0...automatic"},
-    {u"arrangeColumnByCol.", u"int", u"0..1    ", u"off", u""},
-    {u"margins", u"num", u"0..1000 ", u"2%", u""},
-};
-
 constexpr ArgumentRow DensityPlotOptions[] = {
     {u"meshStroke", u"num[]", u"0..1000", u"0", u""},
     {u"meshColor", u"rgba", u"0..255 ", u"gray", u""},
@@ -393,14 +335,6 @@ constexpr ArgumentRow AreaChartOptions[] = {
 };
 
 constexpr ArgumentRow BarChart[] = {
-    {u"appearanceConst", u"int", u"    0..127 ", u"default", u""},
-    {u"categoryGap", u"num", u"    0..1000", u"100", u"in % of bar width"},
-    {u"seriesGap", u"num", u"-1000..1000", u"0", u"in % of bar width"},
-    {u"barDepth", u"num", u"    0..200 ", u"0", u"in % of bar width"},
-    {u"barShape", u"int", u"    1..2   ", u"1", u""},
-};
-
-constexpr ArgumentRow BarChart2D[] = {
     {u"appearanceConst", u"int", u"    0..127 ", u"default", u""},
     {u"categoryGap", u"num", u"    0..1000", u"100", u"in % of bar width"},
     {u"seriesGap", u"num", u"-1000..1000", u"0", u"in % of bar width"},
@@ -534,35 +468,6 @@ constexpr ArgumentRow PieChartCenterLabelText[] = {
     {u"text", u"styt", u"0..1000", u"\"\"", u"max. 1000 chars."},
 };
 
-constexpr ArgumentRow PieChartCenterLabelStyle[] = {
-    {u"font", u"str", u"    0..255  ", u"ApplFont", u""},
-    {u"size", u"num", u"    0..1000 ", u"9", u""},
-    {u"style", u"int", u"    0..7    ", u"plain", u""},
-    {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"alignment", u"int", u"    1..3    ", u"center", u""},
-    {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
-    {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
-    {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
-};
-
-constexpr ArgumentRow PieChartCenterLabelBackground[] = {
-    {u"fillColor", u"rgba", u"    0..255 ", u"none", u""},
-    {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"borderStroke", u"num[]", u"    0..1000", u"0", u""},
-    {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
-    {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
-    {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
-};
-
-constexpr ArgumentRow PieChartCenterLabelBackgroundOptions[] = {
-    {u"cornerRadius", u"num", u"0..1000", u"0", u""},
-    {u"padding", u"num", u"0..1000", u"2%", u""},
-};
-
 constexpr ArgumentRow PolarChart[] = {
     {u"appearanceConst", u"int", u"   0..127", u"default", u""},
     {u"startAngle", u"num", u"-360..360", u"0", u"Dimension:[deg]"},
@@ -632,15 +537,6 @@ constexpr ArgumentRow HighLowChartOptions[] = {
 };
 
 constexpr ArgumentRow CandlestickChart[] = {
-    {u"appearanceConst", u"int", u"0..127", u"default", u""},
-    {u"itemGap", u"num", u"0..500", u"100", u"in % of box width"},
-    {u"highTickMarkLen", u"num", u"0..100", u"0", u"in % of box width"},
-    {u"highTickMarkAlign", u"int", u"1..3  ", u"center", u""},
-    {u"lowTickMarkLen", u"num", u"0..100", u"0", u"in % of box width"},
-    {u"lowTickMarkAlign", u"int", u"1..3  ", u"center", u""},
-};
-
-constexpr ArgumentRow CandlestickChart2D[] = {
     {u"appearanceConst", u"int", u"0..127", u"default", u""},
     {u"itemGap", u"num", u"0..500", u"100", u"in % of box width"},
     {u"highTickMarkLen", u"num", u"0..100", u"0", u"in % of box width"},
@@ -740,6 +636,7 @@ constexpr ArgumentRow VectorPlotOptions[] = {
     {u"arrowAnchorOffset", u"num", u"0..1  ", u"0", u"tail 0..1 head"},
 };
 
+// Functions of one family that take the same arguments share one row array.
 constexpr ArgumentTable tables[] = {
     {u"ChordDiagram", ChordDiagram},
     {u"ChordDiagramData", ChordDiagramData},
@@ -751,13 +648,13 @@ constexpr ArgumentTable tables[] = {
     {u"ChordDiagramNodeLabel", ChordDiagramNodeLabel},
     {u"ChordDiagramOptions", ChordDiagramOptions},
     {u"SankeyDiagram", SankeyDiagram},
-    {u"SankeyDiagramData", SankeyDiagramData},
+    {u"SankeyDiagramData", ChordDiagramData},
     {u"SankeyDiagramNodeLabel", SankeyDiagramNodeLabel},
-    {u"SankeyDiagramLinkLabel", SankeyDiagramLinkLabel},
+    {u"SankeyDiagramLinkLabel", ChordDiagramLinkLabel},
     {u"SankeyDiagramLinkColorScheme", SankeyDiagramLinkColorScheme},
-    {u"SankeyDiagramLinkStyle", SankeyDiagramLinkStyle},
-    {u"SankeyDiagramNodeColorScheme", SankeyDiagramNodeColorScheme},
-    {u"SankeyDiagramNodeStyle", SankeyDiagramNodeStyle},
+    {u"SankeyDiagramLinkStyle", ChordDiagramLinkStyle},
+    {u"SankeyDiagramNodeColorScheme", ChordDiagramNodeColorScheme},
+    {u"SankeyDiagramNodeStyle", ChordDiagramNodeStyle},
     {u"SankeyDiagramOptions", SankeyDiagramOptions},
     {u"VennDiagram", VennDiagram},
     {u"RadialGauge", RadialGauge},
@@ -765,7 +662,7 @@ constexpr ArgumentTable tables[] = {
     {u"LinearMeter", LinearMeter},
     {u"ContourPlot", ContourPlot},
     {u"ContourPlotOptions", ContourPlotOptions},
-    {u"DensityPlot", DensityPlot},
+    {u"DensityPlot", ContourPlot},
     {u"DensityPlotOptions", DensityPlotOptions},
     {u"CircularBarChart", CircularBarChart},
     {u"ScatterChart", ScatterChart},
@@ -776,7 +673,7 @@ constexpr ArgumentTable tables[] = {
     {u"AreaChart2D", AreaChart2D},
     {u"AreaChartOptions", AreaChartOptions},
     {u"BarChart", BarChart},
-    {u"BarChart2D", BarChart2D},
+    {u"BarChart2D", BarChart},
     {u"BarChartOptions", BarChartOptions},
     {u"HeatMap", HeatMap},
     {u"HeatMapOptions", HeatMapOptions},
@@ -795,9 +692,9 @@ constexpr ArgumentTable tables[] = {
     {u"PieChartInnerLabelBackground", PieChartInnerLabelBackground},
     {u"PieChartInnerLabelBackgroundOptions", PieChartInnerLabelBackgroundOptions},
     {u"PieChartCenterLabelText", PieChartCenterLabelText},
-    {u"PieChartCenterLabelStyle", PieChartCenterLabelStyle},
-    {u"PieChartCenterLabelBackground", PieChartCenterLabelBackground},
-    {u"PieChartCenterLabelBackgroundOptions", PieChartCenterLabelBackgroundOptions},
+    {u"PieChartCenterLabelStyle", PieChartInnerLabelStyle},
+    {u"PieChartCenterLabelBackground", PieChartInnerLabelBackground},
+    {u"PieChartCenterLabelBackgroundOptions", PieChartInnerLabelBackgroundOptions},
     {u"PolarChart", PolarChart},
     {u"PolarChartOptions", PolarChartOptions},
     {u"RadarChart", RadarChart},
@@ -806,7 +703,7 @@ constexpr ArgumentTable tables[] = {
     {u"HighLowChart2D", HighLowChart2D},
     {u"HighLowChartOptions", HighLowChartOptions},
     {u"CandlestickChart", CandlestickChart},
-    {u"CandlestickChart2D", CandlestickChart2D},
+    {u"CandlestickChart2D", CandlestickChart},
     {u"CandlestickChartOptions", CandlestickChartOptions},
     {u"Histogram", Histogram},
     {u"HistogramRange", HistogramRange},

@@ -161,20 +161,6 @@ constexpr ArgumentRow SaveAsEMFFile[] = {
     {u"fileFlag", u"int", u"0..3   ", u"replace", u""},
 };
 
-constexpr ArgumentRow SaveAsBMPFile[] = {
-    {u"fileName", u"str", u"   1..1000", u"(required)", u"max. 1000 chars."},
-    {u"fileFlag", u"int", u"   0..3   ", u"replace", u""},
-    {u"creatorType", u"str", u"   0..4   ", u"\"????\"", u"ignored"},
-    {u"resolution", u"num", u"0.25..4   ", u"1", u""},
-};
-
-constexpr ArgumentRow SaveAsPNGFile[] = {
-    {u"fileName", u"str", u"   1..1000", u"(required)", u"max. 1000 chars."},
-    {u"fileFlag", u"int", u"   0..3   ", u"replace", u""},
-    {u"creatorType", u"str", u"   0..4   ", u"\"????\"", u"ignored"},
-    {u"resolution", u"num", u"0.25..4   ", u"1", u""},
-};
-
 constexpr ArgumentRow SaveAsSVGFile[] = {
     {u"fileName", u"str", u"1..1000", u"(required)", u"max. 1000 chars."},
     {u"fileFlag", u"int", u"0..3   ", u"replace", u""},
@@ -182,13 +168,6 @@ constexpr ArgumentRow SaveAsSVGFile[] = {
     {u"title", u"str", u"0..1000", u"\"\"", u"max. 1000 chars."},
     {u"description", u"str", u"0..1000", u"\"\"", u"max. 1000 chars."},
     {u"comment", u"str", u"0..1000", u"\"\"", u"max. 1000 chars."},
-};
-
-constexpr ArgumentRow SaveAsTIFFile[] = {
-    {u"fileName", u"str", u"   1..1000", u"(required)", u"max. 1000 chars."},
-    {u"fileFlag", u"int", u"   0..3   ", u"replace", u""},
-    {u"creatorType", u"str", u"   0..4   ", u"\"????\"", u"ignored"},
-    {u"resolution", u"num", u"0.25..4   ", u"1", u""},
 };
 
 constexpr ArgumentRow SaveAsWebPFile[] = {
@@ -217,6 +196,7 @@ constexpr ArgumentRow SetThousandsSep[] = {
     {u"char", u"str", u"0..1", u"\"\"", u""},
 };
 
+// Functions of one family that take the same arguments share one row array.
 constexpr ArgumentTable tables[] = {
     {u"OpenDrawing", OpenDrawing},
     {u"CloseDrawing", {}},
@@ -238,10 +218,10 @@ constexpr ArgumentTable tables[] = {
     {u"SaveAsGIFFile", SaveAsGIFFile},
     {u"SaveAsJPGFile", SaveAsJPGFile},
     {u"SaveAsEMFFile", SaveAsEMFFile},
-    {u"SaveAsBMPFile", SaveAsBMPFile},
-    {u"SaveAsPNGFile", SaveAsPNGFile},
+    {u"SaveAsBMPFile", SaveAsGIFFile},
+    {u"SaveAsPNGFile", SaveAsGIFFile},
     {u"SaveAsSVGFile", SaveAsSVGFile},
-    {u"SaveAsTIFFile", SaveAsTIFFile},
+    {u"SaveAsTIFFile", SaveAsGIFFile},
     {u"SaveAsWebPFile", SaveAsWebPFile},
     {u"DateTimeOptions", DateTimeOptions},
     {u"HyphenationOptions", HyphenationOptions},

@@ -78,39 +78,12 @@ constexpr ArgumentRow Barcode93[] = {
     {u"color", u"rgba", u"   0..255 ", u"black", u""},
 };
 
-constexpr ArgumentRow Barcode128[] = {
-    {u"left", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
-    {u"top", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
-    {u"width", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
-    {u"height", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
-    {u"text", u"str", u"   0..1000", u"(required)", u""},
-    {u"color", u"rgba", u"   0..255 ", u"black", u""},
-};
-
-constexpr ArgumentRow BarcodeCodabar[] = {
-    {u"left", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
-    {u"top", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
-    {u"width", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
-    {u"height", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
-    {u"text", u"str", u"   0..1000", u"(required)", u""},
-    {u"color", u"rgba", u"   0..255 ", u"black", u""},
-};
-
 constexpr ArgumentRow BarcodeEAN[] = {
     {u"left", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
     {u"top", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
     {u"width", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"height", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"text", u"str", u"   0..13  ", u"(required)", u"max. 13 digits"},
-    {u"color", u"rgba", u"   0..255 ", u"black", u""},
-};
-
-constexpr ArgumentRow BarcodeI25[] = {
-    {u"left", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
-    {u"top", u"num", u"-inf..+inf", u"(required)", u"Dimension:[pt]"},
-    {u"width", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
-    {u"height", u"num", u"   0..inf ", u"(required)", u"Dimension:[pt]"},
-    {u"text", u"str", u"   0..1000", u"(required)", u""},
     {u"color", u"rgba", u"   0..255 ", u"black", u""},
 };
 
@@ -190,18 +163,6 @@ constexpr ArgumentRow AddArrowExt[] = {
 };
 
 constexpr ArgumentRow AddEllipse[] = {
-    {u"left", u"num", u" -inf..+inf", u"(required)", u"Dimension:[pt]"},
-    {u"top", u"num", u" -inf..+inf", u"(required)", u"Dimension:[pt]"},
-    {u"width", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
-    {u"height", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
-    {u"lineStroke", u"num[]", u"    0..1000", u"1", u""},
-    {u"lineColor", u"rgba", u"    0..255 ", u"black", u""},
-    {u"lineColorVariant", u"int", u"   -1..128 ", u"black", u""},
-    {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
-    {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
-};
-
-constexpr ArgumentRow AddFrame[] = {
     {u"left", u"num", u" -inf..+inf", u"(required)", u"Dimension:[pt]"},
     {u"top", u"num", u" -inf..+inf", u"(required)", u"Dimension:[pt]"},
     {u"width", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
@@ -316,20 +277,6 @@ constexpr ArgumentRow AddPolyline[] = {
     {u"stroke", u"num[]", u"    0..1000", u"1", u""},
     {u"color", u"rgba", u"    0..255 ", u"black", u""},
     {u"colorVariant", u"int", u"   -1..128 ", u"black", u""},
-    {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
-    {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
-};
-
-constexpr ArgumentRow AddRect[] = {
-    {u"left", u"num", u" -inf..+inf", u"(required)", u"Dimension:[pt]"},
-    {u"top", u"num", u" -inf..+inf", u"(required)", u"Dimension:[pt]"},
-    {u"width", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
-    {u"height", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
-    {u"fillColor", u"rgba", u"    0..255 ", u"black", u""},
-    {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-    {u"borderStroke", u"num[]", u"    0..1000", u"0", u""},
-    {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
-    {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255 ", u"#888a", u""},
 };
@@ -569,13 +516,6 @@ constexpr ArgumentRow TableRowAlternateBackgrounds[] = {
     {u"color1000", u"rgba", u"0..255", u"none", u""},
 };
 
-constexpr ArgumentRow TableColumnAlternateBackgrounds[] = {
-    {u"color1", u"rgba", u"0..255", u"none", u""},
-    {u"color2", u"rgba", u"0..255", u"none", u""},
-    {u"...", u"rgba", u"0..255", u"none", u""},
-    {u"color1000", u"rgba", u"0..255", u"none", u""},
-};
-
 constexpr ArgumentRow TableCellBackground[] = {
     {u"cellIndices", u"int[]", u"-1000..1000", u"0", u"0...all"},
     {u"fillColor", u"rgba", u"    0..255 ", u"none", u""},
@@ -597,30 +537,6 @@ constexpr ArgumentRow TableCellBorderTop[] = {
     {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
 };
 
-constexpr ArgumentRow TableCellBorderRight[] = {
-    {u"rowIndices", u"int[]", u"-1000..1000", u"0", u"0...all"},
-    {u"columnIndices", u"int[]", u"-1000..1000", u"0", u"0...all"},
-    {u"borderStroke", u"num[]", u"    0..1000", u"1", u""},
-    {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
-    {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-};
-
-constexpr ArgumentRow TableCellBorderBottom[] = {
-    {u"rowIndices", u"int[]", u"-1000..1000", u"0", u"0...all"},
-    {u"columnIndices", u"int[]", u"-1000..1000", u"0", u"0...all"},
-    {u"borderStroke", u"num[]", u"    0..1000", u"1", u""},
-    {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
-    {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-};
-
-constexpr ArgumentRow TableCellBorderLeft[] = {
-    {u"rowIndices", u"int[]", u"-1000..1000", u"0", u"0...all"},
-    {u"columnIndices", u"int[]", u"-1000..1000", u"0", u"0...all"},
-    {u"borderStroke", u"num[]", u"    0..1000", u"1", u""},
-    {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
-    {u"borderColorVariant", u"int", u"   -1..128 ", u"solid", u""},
-};
-
 constexpr ArgumentRow TableRowGap[] = {
     {u"rowIndices", u"int[]", u"-1000..1000 ", u"0", u"0...all"},
     {u"gap", u"num", u"    0..10000", u"2", u""},
@@ -631,13 +547,14 @@ constexpr ArgumentRow TableColumnGap[] = {
     {u"gap", u"num", u"    0..10000", u"2", u""},
 };
 
+// Functions of one family that take the same arguments share one row array.
 constexpr ArgumentTable tables[] = {
     {u"Barcode39", Barcode39},
     {u"Barcode93", Barcode93},
-    {u"Barcode128", Barcode128},
-    {u"BarcodeCodabar", BarcodeCodabar},
+    {u"Barcode128", Barcode93},
+    {u"BarcodeCodabar", Barcode93},
     {u"BarcodeEAN", BarcodeEAN},
-    {u"BarcodeI25", BarcodeI25},
+    {u"BarcodeI25", Barcode93},
     {u"BarcodePDF417", BarcodePDF417},
     {u"BarcodeQR", BarcodeQR},
     {u"BarcodeUPC", BarcodeUPC},
@@ -645,7 +562,7 @@ constexpr ArgumentTable tables[] = {
     {u"AddArrow", AddArrow},
     {u"AddArrowExt", AddArrowExt},
     {u"AddEllipse", AddEllipse},
-    {u"AddFrame", AddFrame},
+    {u"AddFrame", AddEllipse},
     {u"AddLine", AddLine},
     {u"AddMultigon", AddMultigon},
     {u"AddOval", AddOval},
@@ -654,7 +571,7 @@ constexpr ArgumentTable tables[] = {
     {u"AddPolygon", AddPolygon},
     {u"AddRoundPolygon", AddRoundPolygon},
     {u"AddPolyline", AddPolyline},
-    {u"AddRect", AddRect},
+    {u"AddRect", AddOval},
     {u"AddRoundFrame", AddRoundFrame},
     {u"AddRoundRect", AddRoundRect},
     {u"AddSlice", AddSlice},
@@ -675,13 +592,13 @@ constexpr ArgumentTable tables[] = {
     {u"TableColumnAlignments", TableColumnAlignments},
     {u"TableRowAlignments", TableRowAlignments},
     {u"TableRowAlternateBackgrounds", TableRowAlternateBackgrounds},
-    {u"TableColumnAlternateBackgrounds", TableColumnAlternateBackgrounds},
+    {u"TableColumnAlternateBackgrounds", TableRowAlternateBackgrounds},
     {u"TableCellBackground", TableCellBackground},
     {u"TableCellBorderRect", TableCellBorderRect},
     {u"TableCellBorderTop", TableCellBorderTop},
-    {u"TableCellBorderRight", TableCellBorderRight},
-    {u"TableCellBorderBottom", TableCellBorderBottom},
-    {u"TableCellBorderLeft", TableCellBorderLeft},
+    {u"TableCellBorderRight", TableCellBorderTop},
+    {u"TableCellBorderBottom", TableCellBorderTop},
+    {u"TableCellBorderLeft", TableCellBorderTop},
     {u"TableRowGap", TableRowGap},
     {u"TableColumnGap", TableColumnGap},
 };

@@ -159,6 +159,7 @@ constexpr ArgumentRow ErrorBarStyle2D[] = {
     {u"borderColorVariant", u"int", u"-1..128  ", u"solid", u""},
 };
 
+// Functions of one family that take the same arguments share one row array.
 constexpr ArgumentTable tables[] = {
     {u"DropLineStyle", DropLineStyle},
     {u"DropLineReferencePoint", DropLineReferencePoint},
