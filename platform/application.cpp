@@ -80,13 +80,7 @@ void Application::open()
 
 void Application::setActive(bool active)
 {
-    if (active == m_active)
-        return;
-    m_active = active;
-    if (active)
-        guarded([this] { Event_Activate(); });
-    else
-        guarded([this] { Event_Deactivate(); });
+    raiseOnChange(m_active, active, [this] { Event_Activate(); }, [this] { Event_Deactivate(); });
 }
 
 void Application::quit(int exitCode)

@@ -2,9 +2,15 @@
 
 #include "platform/event.h"
 
-class QWidget;
+#include <QWidget>
 
 namespace platform {
+
+// A control's Visible: set to show, whether or not its window shows yet.
+inline bool isShown(const QWidget *control)
+{
+    return !control->isHidden();
+}
 
 // Which edges of a control keep their distance to the same edge of the
 // window when the window is resized.

@@ -24,6 +24,18 @@ template <typename F> auto guarded(F &&f) -> decltype(f())
         return Result{};
 }
 
+// Raises `on` or `off` when `state` changes to `now`; nothing when it stays.
+template <typename On, typename Off> void raiseOnChange(bool &state, bool now, On &&on, Off &&off)
+{
+    if (now == state)
+        return;
+    state = now;
+    if (now)
+        guarded(on);
+    else
+        guarded(off);
+}
+
 template <typename Signature> class Event;
 
 // An event of a control: at most one handler, attached once by the owner.

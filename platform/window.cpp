@@ -153,13 +153,7 @@ void Window::raiseEnableMenuItems()
 
 void Window::setActiveState(bool active)
 {
-    if (active == m_active)
-        return;
-    m_active = active;
-    if (active)
-        guarded([this] { Event_Activate(); });
-    else
-        guarded([this] { Event_Deactivate(); });
+    raiseOnChange(m_active, active, [this] { Event_Activate(); }, [this] { Event_Deactivate(); });
 }
 
 bool Window::Event_KeyDown(const QString &)

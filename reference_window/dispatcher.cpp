@@ -1,18 +1,9 @@
 #include "reference_window/reference_window.h"
 
-namespace {
+#include "reference_window/text_fields.h"
 
-bool isShown(const QWidget *control)
-{
-    return !control->isHidden();
-}
-
-bool sameText(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
+using platform::isShown;
+using text_fields::sameText;
 
 void wnReference::ppDispatcher_Open(platform::PopupMenu *) {}
 

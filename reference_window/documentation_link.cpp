@@ -1,6 +1,7 @@
 #include "reference_window/documentation_link.h"
 
 #include "reference_window/reference_window.h"
+#include "reference_window/text_fields.h"
 
 #include "platform/color_group.h"
 #include "platform/seams.h"
@@ -10,6 +11,8 @@
 namespace documentation_link {
 
 namespace {
+
+using text_fields::sameText;
 
 struct FixedSlug {
     QStringView name;
@@ -51,11 +54,6 @@ constexpr FormatPath formatPaths[] = {
     {u"Date & Time Formats", u"Definition", u"/docs/refs/datetime/#output"},
     {u"Date & Time Formats", u"Examples", u"/docs/refs/datetime/#output"},
 };
-
-bool sameText(QStringView a, QStringView b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -151,6 +149,16 @@ void wnReference::showLinkLook(bool hover)
     stWebLink->setUnderline(hover);
 }
 
+namespace {
+
+// Both edges count as inside: a release at x equal to the width still opens.
+bool isInside(const platform::Label *label, int x, int y)
+{
+    return x >= 0 && x <= label->width() && y >= 0 && y <= label->height();
+}
+
+} // namespace
+
 bool wnReference::stWebLink_MouseDown(platform::Label *, int, int)
 {
     return true;
@@ -170,14 +178,14 @@ void wnReference::stWebLink_MouseExit(platform::Label *sender)
 
 void wnReference::stWebLink_MouseDrag(platform::Label *sender, int x, int y)
 {
-    const bool inside = x >= 0 && x <= sender->width() && y >= 0 && y <= sender->height();
+    const bool inside = isInside(sender, x, y);
     showLinkLook(inside);
     sender->repaint();
 }
 
 void wnReference::stWebLink_MouseUp(platform::Label *sender, int x, int y)
 {
-    const bool inside = x >= 0 && x <= sender->width() && y >= 0 && y <= sender->height();
+    const bool inside = isInside(sender, x, y);
     // Only addresses on the documentation site ever leave the program.
     if (inside && mWebLink.startsWith(baseAddress))
         platform::seams().openUrl(QUrl(mWebLink));

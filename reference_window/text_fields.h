@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 
 // Fields of a text split at a delimiter, counted from 1. An empty text has
@@ -15,6 +16,13 @@ inline QStringList fields(const QString &text, QChar delimiter)
 inline int countFields(const QString &text, QChar delimiter)
 {
     return text.isEmpty() ? 0 : int(text.count(delimiter)) + 1;
+}
+
+// Names, topics and format parts are compared whole and without regard to
+// letter case.
+inline bool sameText(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 inline QString field(const QString &text, QChar delimiter, int k)

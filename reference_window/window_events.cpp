@@ -4,14 +4,7 @@
 #include "platform/menu_item.h"
 #include "platform/seams.h"
 
-namespace {
-
-bool isShown(const QWidget *control)
-{
-    return !control->isHidden();
-}
-
-} // namespace
+using platform::isShown;
 
 bool wnReference::Event_KeyDown(const QString &key)
 {

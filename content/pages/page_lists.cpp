@@ -10,13 +10,10 @@
 
 namespace {
 
+using text_fields::sameText;
+
 const QString numberFormats = QStringLiteral("Number Formats");
 const QString dateTimeFormats = QStringLiteral("Date & Time Formats");
-
-bool sameText(const QString &a, QStringView b)
-{
-    return QStringView(a).compare(b, Qt::CaseInsensitive) == 0;
-}
 
 std::optional<QString> formatText(const QString &group, const QString &part)
 {
