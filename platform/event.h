@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace platform {

@@ -1,9 +1,9 @@
 #include "reference_window/reference_window.h"
 
-#include "reference_window/text_fields.h"
+#include "content/key_lookup.h"
 
 using platform::isShown;
-using text_fields::sameText;
+using key_lookup::sameKey;
 
 void wnReference::ppDispatcher_Open(platform::PopupMenu *) {}
 
@@ -99,7 +99,7 @@ void wnReference::functionsByNameSelect()
     const QString name = lsFunctionsByGroup->text();
     const int count = lsFunctionsByName->rowCount();
     for (int row = 0; row < count; ++row) {
-        if (sameText(lsFunctionsByName->cell(row, 0), name)) {
+        if (sameKey(lsFunctionsByName->cell(row, 0), name)) {
             lsFunctionsByName->setListIndex(row);
             return;
         }
@@ -120,7 +120,7 @@ void wnReference::functionsByGroupSelect()
 
     // Its group may be open already.
     for (int row = 0; row < count; ++row) {
-        if (sameText(lsFunctionsByGroup->cell(row, 0), name)) {
+        if (sameKey(lsFunctionsByGroup->cell(row, 0), name)) {
             lsFunctionsByGroup->setListIndex(row);
             return;
         }
@@ -128,12 +128,10 @@ void wnReference::functionsByGroupSelect()
     // Otherwise open the group that holds it and select it below the folder.
     for (int row = 0; row < count; ++row) {
         const QStringList members = lsFunctionsByGroup->cell(row, 1).split(QLatin1Char(','));
-        for (qsizetype d = 0; d < members.size(); ++d) {
-            if (sameText(members.at(d), name)) {
-                lsFunctionsByGroup->setExpanded(row, true);
-                lsFunctionsByGroup->setListIndex(row + int(d) + 1);
-                return;
-            }
+        if (const qsizetype d = key_lookup::indexOfKey(members, name); d >= 0) {
+            lsFunctionsByGroup->setExpanded(row, true);
+            lsFunctionsByGroup->setListIndex(row + int(d) + 1);
+            return;
         }
     }
     lsFunctionsByGroup->setListIndex(-1);

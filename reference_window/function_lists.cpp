@@ -1,7 +1,7 @@
 #include "reference_window/reference_window.h"
 
-#include "reference_window/function_groups.h"
-#include "reference_window/text_fields.h"
+#include "content/function_groups.h"
+#include "content/text_fields.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "reference_window/reference_window.h"
 
-#include "reference_window/text_fields.h"
+#include "content/text_fields.h"
 
 namespace {
 

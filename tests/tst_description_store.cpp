@@ -1,12 +1,11 @@
 // The description store as a whole: one getter per function name, the text
 // format every description follows, the texts that several functions
-// share, and the description pane's lookup.
+// share.
 
-#include "test_support.h"
 #include "text_audit.h"
 
 #include "content/descriptions/descriptions.h"
-#include "reference_window/function_groups.h"
+#include "content/function_groups.h"
 
 #include <QSet>
 #include <QTest>
@@ -114,7 +113,7 @@ private slots:
         // a line's end, and only the characters the texts may hold.
         QStringList faults;
         int oneParagraph = 0;
-        int singlePiece = 0;
+        int singleLine = 0;
         int blankEndedLines = 0;
         QSet<QString> textsWithBlankEnds;
         QSet<QString> distinct;
@@ -144,7 +143,7 @@ private slots:
             if (lines.size() > 47)
                 faults << key + QStringLiteral(": %1 lines").arg(lines.size());
             if (lines.size() == 1)
-                ++singlePiece;
+                ++singleLine;
             for (const QString &line : lines) {
                 if (!line.isEmpty() && line.trimmed().isEmpty())
                     faults << key + ": a line of blanks only";
@@ -172,7 +171,7 @@ private slots:
                 faults << QStringLiteral("%1: expected %2, got %3").arg(QLatin1String(what)).arg(expected).arg(actual);
         };
         expect("texts of one paragraph", oneParagraph, 67);
-        expect("single-piece texts", singlePiece, 53);
+        expect("single-line texts", singleLine, 53);
         expect("lines ending in a blank", blankEndedLines, 29);
         expect("texts with such lines", int(textsWithBlankEnds.size()), 9);
         expect("distinct texts", int(distinct.size()), 154);
@@ -278,37 +277,7 @@ private slots:
         for (const descriptions::DescriptionEntry &entry : descriptions::descriptionEntries())
             QVERIFY2(entry.text() == entry.text(), qPrintable(entry.key.toString()));
     }
-
-    void theDescriptionPane_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("key");
-        QTest::newRow("exact") << "AddArc" << "AddArc";
-        QTest::newRow("small letters") << "addarc" << "AddArc";
-        QTest::newRow("capitals") << "ADDARC" << "AddArc";
-        QTest::newRow("in no list") << "TableCellPadding" << "TableCellPadding";
-        QTest::newRow("group") << "Charts" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("trailing blank") << "AddArc " << "";
-        QTest::newRow("parentheses") << "AddArc()" << "";
-        QTest::newRow("part") << "Add" << "";
-        QTest::newRow("getter name") << "getDescAddArc" << "";
-        QTest::newRow("note topic") << "Texts" << "";
-    }
-
-    void theDescriptionPane()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, key);
-        wnReference *window = test_support::freshWindow();
-        window->txDescription->setText(QStringLiteral("stale"));
-        window->setUpDescription(name);
-        QCOMPARE(window->txDescription->text(), key.isEmpty() ? QString() : textOf(key));
-        QCOMPARE(window->txDescription->scrollPosition(), 0);
-        window->setUpDescription(name);
-        QCOMPARE(window->txDescription->text(), key.isEmpty() ? QString() : textOf(key));
-    }
 };
 
-QTEST_MAIN(DescriptionStoreTest)
+QTEST_GUILESS_MAIN(DescriptionStoreTest)
 #include "tst_description_store.moc"

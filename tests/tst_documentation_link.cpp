@@ -4,7 +4,7 @@
 #include "test_support.h"
 
 #include "platform/color_group.h"
-#include "reference_window/documentation_link.h"
+#include "content/documentation_link.h"
 
 #include <QTest>
 

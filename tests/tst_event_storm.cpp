@@ -11,8 +11,8 @@
 #include "content/signatures/header_wrap.h"
 #include "content/signatures/signatures.h"
 #include "platform/seams.h"
-#include "reference_window/documentation_link.h"
-#include "reference_window/function_groups.h"
+#include "content/documentation_link.h"
+#include "content/function_groups.h"
 #include "reference_window/reference_window.h"
 
 #include <QRandomGenerator>

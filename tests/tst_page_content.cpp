@@ -618,7 +618,7 @@ void TestPageContent::dateTimeExamples()
     QFETCH(QString, yearText);
     QFETCH(QString, shortYear);
 
-    // Built from the pieces of each row: fixed blank runs between them.
+    // Built from the columns of each row: fixed blank runs between them.
     auto blanks = [](int n) { return QString(n, u' '); };
     const QStringList expected{
         u"Examples:"_s,

@@ -1,4 +1,4 @@
-// The smaller pieces of the Qt layer: text area, label, triangle, colour
+// The smaller parts of the Qt layer: text area, label, triangle, colour
 // groups, named fonts, edge locks, key texts and the error guard.
 
 #include "platform/color_group.h"

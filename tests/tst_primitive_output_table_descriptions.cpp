@@ -533,7 +533,7 @@ private slots:
         }
     }
 
-    void sharedPieces()
+    void sharedParagraphs()
     {
         // The smooth shapes share their second paragraph.
         QCOMPARE(linesOf(getDescAddSmoothPolygon()).at(2), linesOf(getDescAddSmoothPolyline()).at(2));

@@ -1,7 +1,7 @@
 // Content audit of the style, background and axis descriptions: the size and
 // shape of every text, the facts each one states in order, its indented
-// blocks and typographic characters, and the texts and pieces that several
-// functions share.
+// blocks and typographic characters, and the texts and paragraphs that
+// several functions share.
 
 #include "text_audit.h"
 

@@ -3,7 +3,7 @@
 
 #include "controls/type_ahead_list_box.h"
 #include "platform/seams.h"
-#include "reference_window/function_groups.h"
+#include "content/function_groups.h"
 
 #include <QTest>
 

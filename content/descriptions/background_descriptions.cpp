@@ -1,9 +1,9 @@
-// The descriptions of the backgrounds, and the pieces that the descriptions of
+// The descriptions of the backgrounds, and the paragraphs that the descriptions of
 // other groups take over from them: the background-options text, in the form
 // for functions that take cornerRadius first and in the form for those that
 // take an axis or series selector before it, and the picture-import
 // paragraphs, which PictureStyle() tells as well.
-#include "content/descriptions/background_pieces.h"
+#include "content/descriptions/shared_background_paragraphs.h"
 #include "content/descriptions/descriptions.h"
 #include "content/reference_text.h"
 

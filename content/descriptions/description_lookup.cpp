@@ -1,6 +1,6 @@
 #include "content/descriptions/descriptions.h"
 
-#include "reference_window/reference_window.h"
+#include "content/key_lookup.h"
 
 namespace descriptions {
 
@@ -266,16 +266,8 @@ std::span<const DescriptionEntry> descriptionEntries()
 
 QString descriptionOf(QStringView name)
 {
-    for (const DescriptionEntry &entry : entries)
-        if (entry.key.compare(name, Qt::CaseInsensitive) == 0)
-            return entry.text();
-    return {};
+    const DescriptionEntry *entry = key_lookup::findByKey(descriptionEntries(), name);
+    return entry ? entry->text() : QString();
 }
 
 } // namespace descriptions
-
-void wnReference::setUpDescription(const QString &name)
-{
-    txDescription->setScrollPosition(0);
-    txDescription->setText(descriptions::descriptionOf(name));
-}

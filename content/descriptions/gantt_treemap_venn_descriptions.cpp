@@ -4,7 +4,7 @@
 
 // Both options texts state this sentence word for word: it opens the one line of
 // the Gantt text and is the last paragraph of the tree map text. As a literal it
-// joins the rest of the Gantt line at compile time, so that line stays one piece.
+// joins the rest of the Gantt line at compile time, so that line stays one literal.
 #define LABEL_TEXT_COLOR_SENTENCE \
     u"Activating the argument optimizeLabelTextColor=on adjusts the color of the label texts " \
     u"automatically in order to ensure a good readability."

@@ -1,7 +1,7 @@
 // The descriptions of the style functions. The four colour-scheme functions
 // share one text; LabelBackgroundOptions() and PictureStyle() take their
-// shared pieces from the backgrounds.
-#include "content/descriptions/background_pieces.h"
+// shared paragraphs from the backgrounds.
+#include "content/descriptions/shared_background_paragraphs.h"
 #include "content/descriptions/descriptions.h"
 #include "content/reference_text.h"
 

@@ -1,18 +1,12 @@
 #include "content/examples/examples.h"
+#include "content/key_lookup.h"
 #include "content/reference_text.h"
-
-#include "reference_window/reference_window.h"
 
 namespace examples {
 
 const ExampleEntry *findExample(QStringView name)
 {
-    const ExampleEntry *found = nullptr;
-    forEachExample([&](const ExampleEntry &entry) {
-        if (!found && entry.key.compare(name, Qt::CaseInsensitive) == 0)
-            found = &entry;
-    });
-    return found;
+    return key_lookup::findByKeyInTables(exampleAreas, name);
 }
 
 QString exampleOf(QStringView name)
@@ -24,9 +18,3 @@ QString exampleOf(QStringView name)
 }
 
 } // namespace examples
-
-void wnReference::setUpExamples(const QString &name)
-{
-    txExamples->setScrollPosition(0);
-    txExamples->setText(examples::exampleOf(name));
-}

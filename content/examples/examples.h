@@ -31,10 +31,14 @@ const ExampleEntry *findExample(QStringView name);
 // for a name without an entry.
 QString exampleOf(QStringView name);
 
+// The content areas in catalogue order.
+inline constexpr std::span<const ExampleEntry> (*const exampleAreas[])() = {
+    layoutDataOutputExamples, axisChartExamples, radialFlowChartExamples, tableTagExamples,
+    chartElementExamples, styleExamples, primitiveBarcodeFormatExamples};
+
 template <typename F> void forEachExample(F &&visit)
 {
-    for (auto area : {layoutDataOutputExamples, axisChartExamples, radialFlowChartExamples, tableTagExamples,
-                      chartElementExamples, styleExamples, primitiveBarcodeFormatExamples})
+    for (auto area : exampleAreas)
         for (const ExampleEntry &entry : area())
             visit(entry);
 }

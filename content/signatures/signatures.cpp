@@ -1,25 +1,17 @@
 #include "content/signatures/signatures.h"
 
+#include "content/key_lookup.h"
+
 namespace signatures {
 
 const FunctionHeader *findFunctionHeader(QStringView name)
 {
-    const FunctionHeader *found = nullptr;
-    forEachFunctionHeader([&](const FunctionHeader &entry) {
-        if (!found && entry.key.compare(name, Qt::CaseInsensitive) == 0)
-            found = &entry;
-    });
-    return found;
+    return key_lookup::findByKeyInTables(headerAreas, name);
 }
 
 const ArgumentTable *findArgumentTable(QStringView name)
 {
-    const ArgumentTable *found = nullptr;
-    forEachArgumentTable([&](const ArgumentTable &entry) {
-        if (!found && entry.key.compare(name, Qt::CaseInsensitive) == 0)
-            found = &entry;
-    });
-    return found;
+    return key_lookup::findByKeyInTables(tableAreas, name);
 }
 
 } // namespace signatures

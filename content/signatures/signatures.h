@@ -40,28 +40,31 @@ std::span<const ArgumentTable> documentArgumentTables();
 std::span<const FunctionHeader> drawingFunctionHeaders();
 std::span<const ArgumentTable> drawingArgumentTables();
 
+// The content areas in table order.
+inline constexpr std::span<const FunctionHeader> (*const headerAreas[])() = {
+    documentFunctionHeaders, chartFunctionHeaders, chartElementFunctionHeaders, overlayFunctionHeaders,
+    drawingFunctionHeaders};
+inline constexpr std::span<const ArgumentTable> (*const tableAreas[])() = {
+    documentArgumentTables, chartArgumentTables, chartElementArgumentTables, overlayArgumentTables,
+    drawingArgumentTables};
+
 // Whole-name, case-insensitive lookups; nullptr when the name has none.
 const FunctionHeader *findFunctionHeader(QStringView name);
 const ArgumentTable *findArgumentTable(QStringView name);
 
 // Every stored entry, for audits.
-template <typename F> void forEachFunctionHeader(F &&visit);
-template <typename F> void forEachArgumentTable(F &&visit);
-
-} // namespace signatures
-
-template <typename F> void signatures::forEachFunctionHeader(F &&visit)
+template <typename F> void forEachFunctionHeader(F &&visit)
 {
-    for (auto area : {documentFunctionHeaders, chartFunctionHeaders, chartElementFunctionHeaders,
-                      overlayFunctionHeaders, drawingFunctionHeaders})
+    for (auto area : headerAreas)
         for (const FunctionHeader &entry : area())
             visit(entry);
 }
 
-template <typename F> void signatures::forEachArgumentTable(F &&visit)
+template <typename F> void forEachArgumentTable(F &&visit)
 {
-    for (auto area : {documentArgumentTables, chartArgumentTables, chartElementArgumentTables,
-                      overlayArgumentTables, drawingArgumentTables})
+    for (auto area : tableAreas)
         for (const ArgumentTable &entry : area())
             visit(entry);
 }
+
+} // namespace signatures

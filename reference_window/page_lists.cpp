@@ -4,50 +4,10 @@
 
 #include "content/pages/constants.h"
 #include "content/pages/page_texts.h"
-#include "reference_window/text_fields.h"
+#include "content/text_fields.h"
 
-#include <optional>
-
-namespace {
-
-using text_fields::sameText;
-
-const QString numberFormats = QStringLiteral("Number Formats");
-const QString dateTimeFormats = QStringLiteral("Date & Time Formats");
-
-std::optional<QString> formatText(const QString &group, const QString &part)
-{
-    if (sameText(group, numberFormats) && sameText(part, u"Definition"))
-        return Descriptions::getDescNumberFormatDefinition();
-    if (sameText(group, numberFormats) && sameText(part, u"Examples"))
-        return Descriptions::getDescNumberFormatExamples();
-    if (sameText(group, dateTimeFormats) && sameText(part, u"Definition"))
-        return Descriptions::getDescDateTimeFormatDefinition();
-    if (sameText(group, dateTimeFormats) && sameText(part, u"Examples"))
-        return Descriptions::getDescDateTimeFormatExamples();
-    return std::nullopt;
-}
-
-std::optional<QString> noteText(const QString &topic)
-{
-    if (sameText(topic, u"Image quality"))
-        return Descriptions::getDescNoteImageQuality();
-    if (sameText(topic, u"Texts"))
-        return Descriptions::getDescNoteTexts();
-    if (sameText(topic, u"Styled Texts"))
-        return Descriptions::getDescNoteStyledTexts();
-    if (sameText(topic, u"Comments"))
-        return Descriptions::getDescNoteComments();
-    if (sameText(topic, u"File Path Syntax"))
-        return Descriptions::getDescNoteFilePathSyntax();
-    if (sameText(topic, u"Incompatibilities"))
-        return Descriptions::getDescNoteIncompatibilities();
-    if (sameText(topic, u"Deprecations"))
-        return Descriptions::getDescNoteDeprecations();
-    return std::nullopt;
-}
-
-} // namespace
+using pages::dateTimeFormats;
+using pages::numberFormats;
 
 void wnReference::setUpConstantList()
 {
@@ -66,11 +26,11 @@ void wnReference::setUpFormatList()
 {
     lsFormats->deleteAllRows();
     lsFormats->addFolder(QString());
-    lsFormats->setCell(0, 0, numberFormats);
-    lsFormats->setCell(0, 1, QStringLiteral("Definition,Examples"));
+    lsFormats->setCell(0, 0, numberFormats.toString());
+    lsFormats->setCell(0, 1, pages::formatParts.toString());
     lsFormats->addFolder(QString());
-    lsFormats->setCell(1, 0, dateTimeFormats);
-    lsFormats->setCell(1, 1, QStringLiteral("Definition,Examples"));
+    lsFormats->setCell(1, 0, dateTimeFormats.toString());
+    lsFormats->setCell(1, 1, pages::formatParts.toString());
     for (int row = 0; row < lsFormats->rowCount(); ++row)
         lsFormats->setCellBold(row, 0, true);
 }
@@ -112,7 +72,7 @@ void wnReference::setUpFormats(const QString &group, const QString &part)
 {
     txFormats->setScrollPosition(0);
     // Anything but a format part keeps the text shown last.
-    if (const std::optional<QString> text = formatText(group, part))
+    if (const std::optional<QString> text = pages::formatText(group, part))
         txFormats->setText(*text);
 }
 
@@ -126,9 +86,8 @@ void wnReference::lsNotes_Open(platform::ListBox *)
 void wnReference::setUpNoteList()
 {
     lsNotes->deleteAllRows();
-    for (const char *topic : {"Image quality", "Texts", "Styled Texts", "Comments", "File Path Syntax",
-                              "Incompatibilities", "Deprecations"})
-        lsNotes->addRow(QString::fromLatin1(topic));
+    for (QStringView topic : pages::noteTopics())
+        lsNotes->addRow(topic.toString());
 }
 
 void wnReference::lsNotes_Change(platform::ListBox *sender)
@@ -142,6 +101,6 @@ void wnReference::setUpNotes(const QString &topic)
 {
     txNotes->setScrollPosition(0);
     // Anything but a note topic keeps the text shown last.
-    if (const std::optional<QString> text = noteText(topic))
+    if (const std::optional<QString> text = pages::noteText(topic))
         txNotes->setText(*text);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/documentation_base.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -8,8 +10,9 @@
 namespace documentation_link {
 
 // The root of the documentation site: scheme and host, no trailing "/".
-// Every documentation link begins with it.
-inline constexpr QStringView baseAddress = u"https://docs.qbgraph.example";
+// Every documentation link begins with it. The build sets it (the cache
+// variable QBREF_DOCUMENTATION_BASE).
+inline constexpr QStringView baseAddress = QBREF_DOCUMENTATION_BASE;
 
 // The lower-case, "_"-separated form of a function name that names its
 // documentation page ("ScatterChart2D" gives "scatter_chart_2d").

@@ -5,7 +5,8 @@
 
 #include <initializer_list>
 
-// Pieces of the background texts that other descriptions tell as well.
+// Paragraphs and sentences of the background texts that other descriptions
+// tell as well.
 namespace Descriptions {
 
 namespace background_options {
@@ -23,7 +24,7 @@ extern const QStringView streamArgument;
 extern const QStringView clipboardParagraph;
 } // namespace picture_import
 
-// Sentences kept as separate pieces that share one line, one blank apart.
+// Sentences kept apart in the source that share one line, one blank apart.
 inline QString oneLine(std::initializer_list<QStringView> sentences)
 {
     QString line;

@@ -18,13 +18,6 @@ inline int countFields(const QString &text, QChar delimiter)
     return text.isEmpty() ? 0 : int(text.count(delimiter)) + 1;
 }
 
-// Names, topics and format parts are compared whole and without regard to
-// letter case.
-inline bool sameText(QStringView a, QStringView b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 inline QString field(const QString &text, QChar delimiter, int k)
 {
     if (k < 1)

@@ -1,4 +1,4 @@
-#include "reference_window/function_groups.h"
+#include "content/function_groups.h"
 
 #include <QStringView>
 
