@@ -128,11 +128,11 @@ QString getDescBarChart()
         u"with any other value (for example seriesGap=0) the stacked bars are drawn offset from "
         u"one another.",
         u"",
-        u"The 4th argument barDepth controls the three-dimensional drawing of the bars, the depth "
-        u"in percent of the bar width; BarStyle() gives 3D bars no round or angled ends.",
+        u"The 4th argument barDepth controls the three-dimensional drawing of the bars; the depth "
+        u"is in percent of the bar width. Round and angled BarStyle() ends suit 2D only.",
         u"",
-        u"The 5th argument barShape (a plain number, no name) chooses between the default "
-        u"rectangular bars (barShape=1) and cylindrical bars (barShape=2).",
+        u"The 5th argument barShape chooses between the default rectangular bars (barShape=1) "
+        u"and cylindrical bars (barShape=2); no constant names either.",
     };
     return joinLines(lines);
 }
