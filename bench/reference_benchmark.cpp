@@ -1,23 +1,39 @@
-// Timings of the quick reference, printed as a plain-text table:
-//  1. start-up to the main window's first paint, and peak memory, against a
-//     bare Qt window; every sample is a fresh child process;
+// Timings of the quick reference, printed as a plain-text table. Every
+// figure that has a goal is a ratio to a floor measured in the same run, so
+// that the verdicts hold on a fast machine and a slow one alike:
+//  1. start-up to the main window's first paint, and peak memory, against
+//     two bare Qt windows: one with no fonts of its own, and one that loads
+//     the interface and fixed-pitch fonts the program resolves; every sample
+//     is a fresh child process;
 //  2. in one process with the real main window: the function-page fillers
-//     for every function name of both function lists, page switches, and
-//     opening and closing all constant groups with the triangle.
+//     for every function name of both function lists, against setting the
+//     same texts straight into plain Qt widgets of the same kinds, fonts and
+//     sizes; then page switches, and opening and closing all constant groups
+//     with the triangle.
 //
 // Usage: qbref-benchmark [rounds]   (rounds: 1..1000, default 11)
 // The platform is whatever QT_QPA_PLATFORM says, as for the program itself.
 
 #include "app/app.h"
 #include "app/startup.h"
+#include "content/descriptions/descriptions.h"
+#include "content/examples/examples.h"
+#include "content/signatures/header_wrap.h"
+#include "content/signatures/signatures.h"
+#include "platform/fonts.h"
 #include "platform/guarded_application.h"
 #include "reference_window/reference_window.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -42,11 +58,13 @@ extern char **environ;
 namespace {
 
 constexpr int defaultRounds = 11;
-constexpr double startupTimeGoal = 1.5;   // app / bare, medians
-constexpr double startupMemoryGoal = 1.4; // app / bare, medians
-constexpr double fillerGoalMs = 0.5;      // median per selection
-constexpr int watchdogMs = 15000;         // a child whose window never paints gives up
+// Goals, as ratios of medians to the floor measured in the same run.
+constexpr double startupTimeGoal = 1.1;    // app / bare window with the program's fonts
+constexpr double startupMemoryGoal = 1.05; // app / bare window with the program's fonts
+constexpr double fillerGoal = 1.1;         // fillers / the same texts set into plain Qt widgets
+constexpr int watchdogMs = 15000;          // a child whose window never paints gives up
 constexpr const char *resultTag = "qbref-bench-result";
+constexpr const char *fontsTag = "qbref-bench-fonts";
 
 // CLOCK_MONOTONIC is shared by all processes, so a child's reading can be
 // compared with the parent's.
@@ -166,10 +184,25 @@ int runAppChild(char *program)
     return 1;
 }
 
-// One start-up sample of the floor: the same kind of window with nothing in
-// it, a content area of 817 x 400 below a menu bar with the program's three
-// menu titles.
-int runBareChild(char *program)
+// The fonts the program shows once its window is open, as it resolves them:
+// the interface family at the sizes of the labels, lists and popup, the
+// description pane's family and the fixed-pitch family of the header,
+// argument and example panes.
+struct ProgramFont {
+    const char *name;
+    int size;
+    bool bold;
+};
+constexpr ProgramFont programFonts[] = {
+    {"System", 10, false}, {"System", 10, true}, {"System", 12, false}, {"Verdana", 10, false}, {"Courier", 11, false},
+};
+
+// One start-up sample of a floor: the same kind of window with nothing of
+// the program in it, a content area of 817 x 400 below a menu bar with the
+// program's three menu titles. With withFonts, the content area shows one
+// short line in each of the program's fonts, so that the floor pays for
+// finding, loading and drawing them as the program does.
+int runBareChild(char *program, bool withFonts)
 {
     int argc = 1;
     char *argv[] = {program, nullptr};
@@ -177,15 +210,35 @@ int runBareChild(char *program)
     QApplication application(argc, argv);
     QMainWindow window;
     FirstPaintWatch watch([&window](QObject *object) { return object == &window; });
-    watch.onFrameDone = [&watch] {
+    QStringList families;
+    watch.onFrameDone = [&watch, &families] {
         printChildResult(watch);
+        if (!families.isEmpty())
+            std::printf("%s %s\n", fontsTag, families.join(QStringLiteral("; ")).toLocal8Bit().constData());
+        std::fflush(stdout);
         QCoreApplication::exit(0);
     };
     application.installEventFilter(&watch);
     window.menuBar()->addMenu(QStringLiteral("File"));
     window.menuBar()->addMenu(QStringLiteral("&Edit"));
     window.menuBar()->addMenu(QStringLiteral("Help"));
-    window.setCentralWidget(new QWidget);
+    auto *content = new QWidget;
+    if (withFonts) {
+        auto *column = new QVBoxLayout(content);
+        for (const ProgramFont &wanted : programFonts) {
+            const QFont font = platform::namedFont(QLatin1String(wanted.name), wanted.size, wanted.bold);
+            const QFontInfo resolved(font);
+            const QString label = QStringLiteral("%1 %2%3: %4")
+                                      .arg(QLatin1String(wanted.name), QString::number(wanted.size),
+                                           wanted.bold ? QStringLiteral(" bold") : QString(), resolved.family());
+            auto *line = new QLabel(label);
+            line->setFont(font);
+            column->addWidget(line);
+            families.append(label);
+        }
+        column->addStretch();
+    }
+    window.setCentralWidget(content);
     window.setWindowTitle(QStringLiteral("bare window"));
     window.resize(817, 400 + window.menuBar()->sizeHint().height());
     window.show();
@@ -202,6 +255,7 @@ struct StartupSample {
     double paintMiB = 0;
     double frameMiB = 0;
     std::string platform;
+    std::string fonts;  // the fonts a floor with fonts resolved
     std::string output; // everything the child wrote, for a failure report
 };
 
@@ -271,6 +325,11 @@ StartupSample runStartupSample(const std::string &executable, const char *kind)
     sample.paintMiB = double(paintKiB) / 1024.0;
     sample.frameMiB = double(frameKiB) / 1024.0;
     sample.platform = platform;
+    const size_t fontsAt = sample.output.find(fontsTag);
+    if (fontsAt != std::string::npos) {
+        const size_t from = fontsAt + std::strlen(fontsTag) + 1;
+        sample.fonts = sample.output.substr(from, sample.output.find('\n', from) - from);
+    }
     return sample;
 }
 
@@ -317,38 +376,195 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+// What the function-page fillers show for one name, looked up beforehand,
+// so that the floor times nothing but the widgets.
+struct FunctionTexts {
+    QString header;
+    std::vector<std::array<QString, 5>> rows;
+    QString example;
+    QString description;
+};
+
+FunctionTexts textsFor(const QString &name)
+{
+    FunctionTexts texts;
+    if (const signatures::FunctionHeader *header = signatures::findFunctionHeader(name))
+        texts.header = signatures::breakFunctionHeader(header->header.toString(), App().maxCharsPerLine);
+    if (const signatures::ArgumentTable *table = signatures::findArgumentTable(name))
+        for (const signatures::ArgumentRow &row : table->rows)
+            texts.rows.push_back({row.name.toString(), row.type.toString(), row.range.toString(),
+                                  row.defaultValue.toString(), row.note.toString()});
+    texts.example = examples::exampleOf(name);
+    texts.description = descriptions::descriptionOf(name);
+    return texts;
+}
+
+// Whether the window's panes show exactly these texts.
+bool panesShow(const wnReference *window, const FunctionTexts &texts)
+{
+    if (window->txFunctionHeader->text() != texts.header || window->txExamples->text() != texts.example ||
+        window->txDescription->text() != texts.description ||
+        window->lsArguments->rowCount() != int(texts.rows.size()))
+        return false;
+    for (size_t row = 0; row < texts.rows.size(); ++row)
+        for (int column = 0; column < 5; ++column)
+            if (window->lsArguments->cell(int(row), column) != texts.rows[row][size_t(column)])
+                return false;
+    return true;
+}
+
+QPlainTextEdit *plainPaneLike(const platform::TextArea *pane, QWidget *parent)
+{
+    auto *plain = new QPlainTextEdit(parent);
+    plain->setReadOnly(true);
+    plain->setGeometry(pane->geometry());
+    plain->setFont(pane->font());
+    // What decides the width the text is laid out in.
+    plain->setLineWrapMode(pane->lineWrapMode());
+    plain->setHorizontalScrollBarPolicy(pane->horizontalScrollBarPolicy());
+    plain->setVerticalScrollBarPolicy(pane->verticalScrollBarPolicy());
+    plain->document()->setDocumentMargin(pane->document()->documentMargin());
+    return plain;
+}
+
+QTreeWidget *plainListLike(const platform::ListBox *list, QWidget *parent)
+{
+    auto *plain = new QTreeWidget(parent);
+    plain->setHeaderHidden(true);
+    plain->setColumnCount(list->columnCount());
+    for (int column = 0; column < list->columnCount(); ++column)
+        plain->setColumnWidth(column, list->columnWidth(column));
+    plain->setGeometry(list->geometry());
+    plain->setFont(list->font());
+    plain->setRootIsDecorated(list->rootIsDecorated());
+    plain->setUniformRowHeights(list->uniformRowHeights());
+    plain->setHorizontalScrollBarPolicy(list->horizontalScrollBarPolicy());
+    plain->setVerticalScrollBarPolicy(list->verticalScrollBarPolicy());
+    return plain;
+}
+
+// The floor of the fillers: plain Qt widgets of the kinds, fonts, sizes and
+// places of a function list and the four function panes, in a window of
+// their own. A selection selects the same row of a copy of the list and
+// sets the texts the fillers show, straight, with Qt's own calls.
+class FillerFloor
+{
+public:
+    FillerFloor(wnReference *window, platform::ListBox *list)
+    {
+        m_window.setAttribute(Qt::WA_ShowWithoutActivating);
+        m_window.setWindowTitle(QStringLiteral("filler floor"));
+        m_window.resize(window->content()->size());
+        m_list = plainListLike(list, &m_window);
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            m_list->addTopLevelItem(list->topLevelItem(i)->clone());
+        // Rows in the list's own order: each folder, then its children.
+        for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *top = m_list->topLevelItem(i);
+            top->setExpanded(list->topLevelItem(i)->isExpanded());
+            m_rows.push_back(top);
+            for (int j = 0; j < top->childCount(); ++j)
+                m_rows.push_back(top->child(j));
+        }
+        m_header = plainPaneLike(window->txFunctionHeader, &m_window);
+        m_arguments = plainListLike(window->lsArguments, &m_window);
+        m_example = plainPaneLike(window->txExamples, &m_window);
+        m_description = plainPaneLike(window->txDescription, &m_window);
+        m_window.move(window->pos() + QPoint(40, 40));
+        m_window.show();
+    }
+
+    void select(int row, const FunctionTexts &texts)
+    {
+        m_list->setCurrentItem(m_rows[size_t(row)]);
+        m_header->setPlainText(texts.header);
+        m_arguments->clear();
+        QList<QTreeWidgetItem *> rows;
+        for (const std::array<QString, 5> &cells : texts.rows) {
+            auto *item = new QTreeWidgetItem;
+            for (int column = 0; column < 5; ++column)
+                item->setText(column, cells[size_t(column)]);
+            for (int column = 1; column <= 3; ++column)
+                item->setTextAlignment(column, Qt::AlignHCenter | Qt::AlignVCenter);
+            rows.append(item);
+        }
+        m_arguments->addTopLevelItems(rows);
+        m_example->setPlainText(texts.example);
+        m_description->setPlainText(texts.description);
+    }
+
+private:
+    QWidget m_window;
+    QTreeWidget *m_list = nullptr;
+    std::vector<QTreeWidgetItem *> m_rows;
+    QPlainTextEdit *m_header = nullptr;
+    QTreeWidget *m_arguments = nullptr;
+    QPlainTextEdit *m_example = nullptr;
+    QPlainTextEdit *m_description = nullptr;
+};
+
 struct FillerTimes {
     std::vector<double> fillFirstPass;
     std::vector<double> fillAll;
     std::vector<double> withRepaintAll;
-    int misses = 0; // selections after which the panes did not show the row's name
+    std::vector<double> floorAll;
+    std::vector<double> floorWithRepaintAll;
+    int misses = 0;     // selections after which the panes did not show the row's name
+    int mismatches = 0; // selections after which the panes showed other texts than the floor
 };
 
 // Selects each row in turn with setListIndex, which raises Change and runs
 // the five function-page fillers; the event processing that follows (the
-// repaint a user would see) is timed on top.
+// repaint a user would see) is timed on top. Beside every selection the
+// floor selects the same row and sets the same texts; which of the two goes
+// first alternates from row to row.
 FillerTimes timeFillers(wnReference *window, platform::ListBox *list, const std::vector<int> &rows, int passes)
 {
     FillerTimes times;
+    std::vector<FunctionTexts> texts;
+    for (const int row : rows)
+        texts.push_back(textsFor(list->cell(row, 0)));
+    FillerFloor floor(window, list);
+    window->activateWindow();
+    settle();
+    if (!window->isActiveWindow())
+        std::printf("  ! the main window is not the active window while the fillers are timed\n");
+
+    bool fillersFirst = true;
     for (int pass = 0; pass < passes; ++pass) {
         // Selecting the selected row again raises no Change.
         if (!rows.empty() && list->listIndex() == rows.front()) {
             list->setListIndex(-1);
             settle();
         }
-        for (const int row : rows) {
-            const qint64 start = nowNs();
-            list->setListIndex(row);
-            const qint64 filled = nowNs();
-            if (window->shownFunction() != list->cell(row, 0) || window->shownFunction().isEmpty())
-                ++times.misses;
-            settle();
-            const qint64 painted = nowNs();
-            const double fillMs = double(filled - start) / 1e6;
-            if (pass == 0)
-                times.fillFirstPass.push_back(fillMs);
-            times.fillAll.push_back(fillMs);
-            times.withRepaintAll.push_back(double(painted - start) / 1e6);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const int row = rows[i];
+            for (int turn = 0; turn < 2; ++turn) {
+                const qint64 start = nowNs();
+                if ((turn == 0) == fillersFirst) {
+                    list->setListIndex(row);
+                    const qint64 filled = nowNs();
+                    if (window->shownFunction() != list->cell(row, 0) || window->shownFunction().isEmpty())
+                        ++times.misses;
+                    if (!panesShow(window, texts[i]))
+                        ++times.mismatches;
+                    settle();
+                    const qint64 painted = nowNs();
+                    const double fillMs = double(filled - start) / 1e6;
+                    if (pass == 0)
+                        times.fillFirstPass.push_back(fillMs);
+                    times.fillAll.push_back(fillMs);
+                    times.withRepaintAll.push_back(double(painted - start) / 1e6);
+                } else {
+                    floor.select(row, texts[i]);
+                    const qint64 filled = nowNs();
+                    settle();
+                    const qint64 painted = nowNs();
+                    times.floorAll.push_back(double(filled - start) / 1e6);
+                    times.floorWithRepaintAll.push_back(double(painted - start) / 1e6);
+                }
+            }
+            fillersFirst = !fillersFirst;
         }
     }
     return times;
@@ -356,21 +572,23 @@ FillerTimes timeFillers(wnReference *window, platform::ListBox *list, const std:
 
 void printFillerTimes(const char *listName, const FillerTimes &times, int rowsPerPass)
 {
-    std::string label;
-    const bool firstMet = median(times.fillFirstPass) < fillerGoalMs;
-    const bool allMet = median(times.fillAll) < fillerGoalMs;
-    const std::string firstGoal = std::string("goal median < 0.5 ms: ") + verdict(firstMet);
-    const std::string allGoal = std::string("goal median < 0.5 ms: ") + verdict(allMet);
-    label = std::string(listName) + ", fillers, first pass";
-    printTimingRow(label.c_str(), times.fillFirstPass, firstGoal.c_str());
-    label = std::string(listName) + ", fillers, all passes";
-    printTimingRow(label.c_str(), times.fillAll, allGoal.c_str());
-    label = std::string(listName) + ", fillers + repaint, all passes";
-    printTimingRow(label.c_str(), times.withRepaintAll);
+    const std::string name(listName);
+    printTimingRow((name + ", fillers, first pass").c_str(), times.fillFirstPass);
+    printTimingRow((name + ", fillers, all passes").c_str(), times.fillAll);
+    printTimingRow((name + ", floor, all passes").c_str(), times.floorAll);
+    printTimingRow((name + ", fillers + repaint, all passes").c_str(), times.withRepaintAll);
+    printTimingRow((name + ", floor + repaint, all passes").c_str(), times.floorWithRepaintAll);
+    const double ratio = median(times.fillAll) / median(times.floorAll);
+    const double withRepaint = median(times.withRepaintAll) / median(times.floorWithRepaintAll);
+    std::printf("  %-50s %6s %9.2f x  + repaint %5.2f x   goal <= %.2f: %s, %s\n",
+                (name + ", fillers / floor").c_str(), "", ratio, withRepaint, fillerGoal,
+                verdict(ratio <= fillerGoal), verdict(withRepaint <= fillerGoal));
     if (rowsPerPass != 247)
         std::printf("  ! %s: %d function rows found, 247 expected\n", listName, rowsPerPass);
     if (times.misses)
         std::printf("  ! %s: %d selections did not show the selected function\n", listName, times.misses);
+    if (times.mismatches)
+        std::printf("  ! %s: %d selections showed other texts than the floor sets\n", listName, times.mismatches);
 }
 
 // Clicks the triangle as a user would; returns the milliseconds of the
@@ -410,6 +628,10 @@ int runInteraction(char *program, int rounds)
                 QGuiApplication::platformName().toLocal8Bit().constData());
     std::printf("   fillers: the synchronous setListIndex call on the list (Change runs the five function-page\n"
                 "   fillers); + repaint: the same plus the event processing right after it (layout, paint).\n"
+                "   floor: in plain Qt widgets of the same kinds, fonts and sizes (a QTreeWidget copy of the\n"
+                "   list, QPlainTextEdit panes, a QTreeWidget argument table), selecting the same row and\n"
+                "   setting the same header, argument rows, example and description texts with Qt's own calls;\n"
+                "   fillers and floor alternate row by row. The goal applies to the ratios of the medians.\n"
                 "   Page switch: ppDispatcher->setListIndex to the page, plus the event processing.\n"
                 "   Open/close all: QAbstractButton::click() on btOpenCloseAll on the \"Constants\" page.\n"
                 "   \"first\" is the first sample in the process, before any repetition.\n\n");
@@ -517,22 +739,25 @@ int runInteraction(char *program, int rounds)
 
 bool runStartup(const std::string &executable, int rounds)
 {
-    std::vector<StartupSample> app, bare;
-    // Interleaved, the first case alternating, so that drift over the run
-    // and the after-effects of one start-up on the next fall on both cases.
+    const char *kinds[] = {"app", "bare", "fonts"};
+    std::vector<StartupSample> samples[3];
+    // Interleaved, the first case rotating, so that drift over the run and
+    // the after-effects of one start-up on the next fall on every case.
     for (int round = 0; round < rounds; ++round) {
-        const bool appFirst = round % 2 == 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool isApp = (turn == 0) == appFirst;
-            StartupSample sample = runStartupSample(executable, isApp ? "app" : "bare");
+        for (int turn = 0; turn < 3; ++turn) {
+            const int kind = (round + turn) % 3;
+            StartupSample sample = runStartupSample(executable, kinds[kind]);
             if (!sample.ok) {
-                std::printf("start-up sample failed (%s); the child wrote:\n%s\n", isApp ? "app" : "bare",
+                std::printf("start-up sample failed (%s); the child wrote:\n%s\n", kinds[kind],
                             sample.output.c_str());
                 return false;
             }
-            (isApp ? app : bare).push_back(std::move(sample));
+            samples[kind].push_back(std::move(sample));
         }
     }
+    const std::vector<StartupSample> &app = samples[0];
+    const std::vector<StartupSample> &bare = samples[1];
+    const std::vector<StartupSample> &fonts = samples[2];
 
     auto column = [](const std::vector<StartupSample> &samples, double StartupSample::*field) {
         std::vector<double> values;
@@ -542,12 +767,16 @@ bool runStartup(const std::string &executable, int rounds)
     };
     std::printf("1. Start-up, %d fresh processes per case, interleaved (children on platform \"%s\")\n", rounds,
                 app.front().platform.c_str());
-    std::printf("   app: the program's start-up steps; bare: QApplication + empty QMainWindow 817x400 with a menu bar.\n"
+    std::printf("   app: the program's start-up steps; bare: QApplication + empty QMainWindow 817x400 with a menu\n"
+                "   bar; fonts: the bare window showing one line in each of the program's fonts, as it resolves\n"
+                "   them (name, size in pixels: family found):\n     %s.\n"
                 "   time: from the parent's CLOCK_MONOTONIC just before posix_spawn to the child's CLOCK_MONOTONIC\n"
                 "   when its main window receives its first Paint event (\"first paint\"), or when that first\n"
-                "   paint pass has returned (\"first frame done\"). memory: the child's VmHWM (peak RSS) then.\n\n");
-    std::printf("  %-24s %12s %12s %12s %12s %9s  %s\n", "", "app median", "app max", "bare median", "bare max",
-                "app/bare", "goal");
+                "   paint pass has returned (\"first frame done\"). memory: the child's VmHWM (peak RSS) then.\n"
+                "   Medians; the goals apply to app/fonts, our own cost above Qt's with the same fonts.\n\n",
+                fonts.front().fonts.c_str());
+    std::printf("  %-24s %12s %12s %12s %9s %10s  %s\n", "", "app", "bare", "fonts", "app/bare", "app/fonts",
+                "goal");
 
     struct Row {
         const char *label;
@@ -560,17 +789,17 @@ bool runStartup(const std::string &executable, int rounds)
                         {"peak RSS at first paint", &StartupSample::paintMiB, "MiB", startupMemoryGoal},
                         {"peak RSS at frame done", &StartupSample::frameMiB, "MiB", 0}};
     for (const Row &row : rows) {
-        const std::vector<double> a = column(app, row.field);
-        const std::vector<double> b = column(bare, row.field);
-        const double ratio = median(a) / median(b);
+        const double a = median(column(app, row.field));
+        const double b = median(column(bare, row.field));
+        const double f = median(column(fonts, row.field));
         std::string goal = "(for information)";
         if (row.goal > 0) {
             char text[64];
-            std::snprintf(text, sizeof text, "<= %.1f: %s", row.goal, verdict(ratio <= row.goal));
+            std::snprintf(text, sizeof text, "app/fonts <= %.2f: %s", row.goal, verdict(a / f <= row.goal));
             goal = text;
         }
-        std::printf("  %-24s %8.1f %-3s %8.1f %-3s %8.1f %-3s %8.1f %-3s %9.2f  %s\n", row.label, median(a), row.unit,
-                    maximum(a), row.unit, median(b), row.unit, maximum(b), row.unit, ratio, goal.c_str());
+        std::printf("  %-24s %8.1f %-3s %8.1f %-3s %8.1f %-3s %9.2f %10.2f  %s\n", row.label, a, row.unit, b,
+                    row.unit, f, row.unit, a / b, a / f, goal.c_str());
     }
     return true;
 }
@@ -589,7 +818,9 @@ int main(int argc, char **argv)
         if (std::strcmp(argv[2], "app") == 0)
             return runAppChild(argv[0]);
         if (std::strcmp(argv[2], "bare") == 0)
-            return runBareChild(argv[0]);
+            return runBareChild(argv[0], false);
+        if (std::strcmp(argv[2], "fonts") == 0)
+            return runBareChild(argv[0], true);
         return usage(argv[0]);
     }
 

@@ -92,8 +92,8 @@ private slots:
     void numberExampleColumns();
     void dateTimeBlocks_data();
     void dateTimeBlocks();
-    void dateTimeRanges_data();
-    void dateTimeRanges();
+    void dateTimeEntries_data();
+    void dateTimeEntries();
     void dateTimeExamples_data();
     void dateTimeExamples();
     void commentColumns_data();
@@ -527,60 +527,66 @@ void TestPageContent::dateTimeBlocks()
     QCOMPARE(found, specifiers);
 }
 
-void TestPageContent::dateTimeRanges_data()
+void TestPageContent::dateTimeEntries_data()
 {
     QTest::addColumn<QString>("specifier");
     QTest::addColumn<QString>("range");
+    // "L": localized, "E": not localized (an English ordinal), "U": upper case.
+    QTest::addColumn<QString>("notes");
 
-    const char16_t *rows[][2] = {
-        {u"YY", u""},
-        {u"YYYY", u""},
-        {u"Q", u"(1..4)"},
-        {u"Qx", u""},
-        {u"QX", u""},
-        {u"M", u"(1..12)"},
-        {u"MM", u"(01..12)"},
-        {u"Mo", u""},
-        {u"Mon", u""},
-        {u"MON", u""},
-        {u"Month", u""},
-        {u"MONTH", u""},
-        {u"W", u"(Sunday=1, Monday=2,..., Saturday=7)"},
-        {u"WY", u"(1..53)"},
-        {u"WWY", u"(01..53)"},
-        {u"WD1", u""},
-        {u"Wd2", u""},
-        {u"WD2", u""},
-        {u"Wd3", u""},
-        {u"WD3", u""},
-        {u"Weekday", u""},
-        {u"WEEKDAY", u""},
-        {u"D", u"(1..31)"},
-        {u"DD", u"(01..31)"},
-        {u"DY", u"(1..366)"},
-        {u"DDY", u"(001..366)"},
-        {u"Dx", u"(1st..31st)"},
-        {u"DX", u""},
-        {u"h", u"(0..23)"},
-        {u"hh", u"(00..23)"},
-        {u"h12", u"(1..12)"},
-        {u"hh12", u"(01..12)"},
-        {u"m", u"(0..59)"},
-        {u"mm", u"(00..59)"},
-        {u"s", u"(0..59)"},
-        {u"ss", u"(00..59)"},
-        {u"ampm", u""},
-        {u"AMPM", u""},
+    const char16_t *rows[][3] = {
+        {u"YY", u"", u""},
+        {u"YYYY", u"", u""},
+        {u"Q", u"(1..4)", u""},
+        {u"Qx", u"", u"E"},
+        {u"QX", u"", u"EU"},
+        {u"M", u"(1..12)", u""},
+        {u"MM", u"(01..12)", u""},
+        {u"Mo", u"", u"LU"},
+        {u"Mon", u"", u"L"},
+        {u"MON", u"", u"LU"},
+        {u"Month", u"", u"L"},
+        {u"MONTH", u"", u"LU"},
+        {u"W", u"(Sunday=1, Monday=2,..., Saturday=7)", u""},
+        {u"WY", u"(1..53)", u""},
+        {u"WWY", u"(01..53)", u""},
+        {u"WD1", u"", u"LU"},
+        {u"Wd2", u"", u"L"},
+        {u"WD2", u"", u"LU"},
+        {u"Wd3", u"", u"L"},
+        {u"WD3", u"", u"LU"},
+        {u"Weekday", u"", u"L"},
+        {u"WEEKDAY", u"", u"LU"},
+        {u"D", u"(1..31)", u""},
+        {u"DD", u"(01..31)", u""},
+        {u"DY", u"(1..366)", u""},
+        {u"DDY", u"(001..366)", u""},
+        {u"Dx", u"(1st..31st)", u"E"},
+        {u"DX", u"", u"EU"},
+        {u"h", u"(0..23)", u""},
+        {u"hh", u"(00..23)", u""},
+        {u"h12", u"(1..12)", u""},
+        {u"hh12", u"(01..12)", u""},
+        {u"m", u"(0..59)", u""},
+        {u"mm", u"(00..59)", u""},
+        {u"s", u"(0..59)", u""},
+        {u"ss", u"(00..59)", u""},
+        {u"ampm", u"", u""},
+        {u"AMPM", u"", u""},
     };
     for (const auto &row : rows)
         QTest::newRow(QString::fromUtf16(row[0]).toUtf8().constData())
-            << QString::fromUtf16(row[0]) << QString::fromUtf16(row[1]);
+            << QString::fromUtf16(row[0]) << QString::fromUtf16(row[1])
+            << QString::fromUtf16(row[2]);
 }
 
-void TestPageContent::dateTimeRanges()
+// Each entry states its range as written and its notes on localisation and
+// letter case; an upper-case twin keeps the localisation note of its pair.
+void TestPageContent::dateTimeEntries()
 {
     QFETCH(QString, specifier);
     QFETCH(QString, range);
+    QFETCH(QString, notes);
 
     const QStringList lines = linesOf(u"date/time definition"_s);
     QStringList entries;
@@ -598,6 +604,19 @@ void TestPageContent::dateTimeRanges()
     }
     if (specifier == u"ampm" || specifier == u"AMPM")
         QVERIFY(entry.contains(u"h12"_s) && entry.contains(u"hh12"_s));
+
+    const QString meaning = entry.mid(specifier.size());
+    const bool localized = notes.contains(u'L');
+    const bool english = notes.contains(u'E');
+    const bool noted = localized || english;
+    QVERIFY2(meaning.contains(u"locali"_s) == noted,
+             qPrintable(specifier + (noted ? u": localisation note missing"_s
+                                           : u": a localisation note it has none of"_s)));
+    QVERIFY2(meaning.contains(u"not localized"_s) == english,
+             qPrintable(specifier + u": localized and not localized mixed up"_s));
+    QVERIFY2(meaning.contains(u"upper case"_s) == notes.contains(u'U'),
+             qPrintable(specifier + u": upper-case note expected "_s
+                        + (notes.contains(u'U') ? u"present"_s : u"absent"_s)));
 }
 
 void TestPageContent::dateTimeExamples_data()

@@ -319,7 +319,7 @@ void TestRadialFlowDescriptions::factsInOrder_data()
     QTest::newRow("LinearMeter")
         << u"LinearMeter"_s
         << QStringList{u"bar is defined by two values in ChartData()"_s, u"beginning"_s,
-                       u"end"_s, u"symbol"_s, u"one single value"_s, u"semicolon \";\""_s,
+                       u"end"_s, u"symbol"_s, u"one value"_s, u"semicolon \";\""_s,
                        u"FillStyle(), BorderStyle() and SymbolStyle()"_s,
                        u"bars and symbols"_s, u"Scale and axis functions"_s,
                        u"grid line and grid stripe functions"_s, u"bar(s)"_s,

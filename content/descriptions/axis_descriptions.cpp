@@ -168,8 +168,8 @@ QString getDescAxisMinorTickLabelOptions()
         u"Unlike AxisMajorTickLabelOptions(), the function AxisMinorTickLabelOptions() has the "
         u"additional argument repeatLabelPattern. With the default repeatLabelPattern=on, the "
         u"label pattern of the minor tick mark texts, which is set via the arguments "
-        u"labelEveryNthTickMark and startAtTickMark, starts afresh at every major tick mark, that "
-        u"is, it is repeated for every major interval. With repeatLabelPattern=off, on the other "
+        u"labelEveryNthTickMark and startAtTickMark, starts afresh at every major tick mark, so "
+        u"startAtTickMark counts in each major interval. With repeatLabelPattern=off, on the other "
         u"hand, the pattern runs continuously through the entire scaling, regardless of any major "
         u"tick marks. This is particularly useful, for example, for weekly scalings, whose minor "
         u"scaling (week) does not match the major scaling (year, quarter or month).",
@@ -197,8 +197,8 @@ QString getDescAxisOptions()
     constexpr QStringView lines[] = {
         u"The 2nd argument axisLocation puts the axes behind the chart (axisLocation=back) or in "
         u"front of the chart (axisLocation=front); the latter is useful, for example, for polar "
-        u"charts and radar charts. With axisLocation=none, the axes are suppressed completely and "
-        u"are not drawn at all.",
+        u"charts and radar charts. With axisLocation=none, the axes that axisIndex addresses are "
+        u"suppressed completely.",
         u"",
         u"The 3rd argument axisLayout moves the axes to the opposite side of the plot area or "
         u"mirrors them.",

@@ -181,10 +181,9 @@ QString getDescHighLowChart2D()
         u"date/time values are passed as the 1st data series, the highest values as the 2nd data "
         u"series, and the lowest values as the 3rd data series.",
         u"",
-        u"Besides the default of two values per range (highLowChartType=highLow), the optional "
-        u"2nd argument highLowChartType allows three values per range "
-        u"(highLowChartType=highLowClose) or even four values per range "
-        u"(highLowChartType=highLowCloseOpen).",
+        u"Besides the default of two values (highLowChartType=highLow), the optional 2nd "
+        u"argument highLowChartType allows three (highLowChartType=highLowClose) or even four "
+        u"(highLowChartType=highLowCloseOpen), so that ChartData() has 4 or 5 data series.",
         u"",
         u"The HighLowChart2D() function is set up in the same way as the HighLowChart() function, "
         u"except that it does not offer the argument \"doShiftIntervals\".",

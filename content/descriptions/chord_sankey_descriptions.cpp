@@ -107,8 +107,8 @@ QString getDescChordDiagramData()
         u"A list of all node IDs is passed as the 2nd argument of ChordDiagramData(). The "
         u"following 3rd, 4th, ... arguments hold the link definitions, each of them defined by 3 "
         u"values: the index of the source node ID, the index of the target node ID and the link "
-        u"value (weight). The indices start at 0, that is the first node ID in the list has the "
-        u"index 0.",
+        u"value (weight). The indices start at 0: with the node IDs \"A\" \"B\" \"C\", 1 2 5 links "
+        u"\"B\" to \"C\".",
         u"",
         u"Note that ChordDiagramData() must be listed after the function ChordDiagram(). As a "
         u"general rule, ChordDiagram() is always listed first in the script, before any of the "
@@ -316,7 +316,7 @@ QString getDescSankeyDiagram()
         u"",
         u"For complex multi-layered Sankey diagrams, that is diagrams with more than 2 layers "
         u"(columns), the 5th argument \"alignment\" sets the alignment of the nodes and layers. "
-        u"Four different alignment options are available for this purpose; when \"alignment\" is "
+        u"Four options exist (SankeyDiagramOptions() sorts within layers); when \"alignment\" is "
         u"not given, the default setting alignment=1 (left) applies:",
         u"alignment=1: Left",
         u"alignment=2: Center",
@@ -354,9 +354,10 @@ QString getDescSankeyDiagramData()
         u"A list of all node IDs is passed as the 2nd argument of SankeyDiagramData(). The "
         u"following 3rd, 4th, ... arguments hold the link definitions, each of them defined by 3 "
         u"values: the index of the source node ID, the index of the target node ID and the link "
-        u"value (weight). The indices start at 0, that is the first node ID in the list has the "
-        u"index 0. Important: cycles in the data must be avoided, for example A linking to itself, "
-        u"or A linking to B, B to C and C to A; such data gives the error \"Circular link error\".",
+        u"value (weight). The indices start at 0: with the node IDs \"A\" \"B\" \"C\", 1 2 5 links "
+        u"\"B\" to \"C\". Important: cycles in the data must be avoided, for example A linking to "
+        u"itself, or A linking to B, B to C and C to A; such data gives the error \"Circular link "
+        u"error\".",
         u"",
         u"Please note that SankeyDiagramData() must be listed after the function SankeyDiagram(). "
         u"As a general rule, SankeyDiagram() is always listed first in the script, before any of "

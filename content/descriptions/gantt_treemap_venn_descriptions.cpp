@@ -6,8 +6,8 @@
 // the Gantt text and is the last paragraph of the tree map text. As a literal it
 // joins the rest of the Gantt line at compile time, so that line stays one literal.
 #define LABEL_TEXT_COLOR_SENTENCE \
-    u"Activating the argument optimizeLabelTextColor=on adjusts the color of the label texts " \
-    u"automatically in order to ensure a good readability."
+    u"Activating the argument optimizeLabelTextColor=on adjusts the label text color " \
+    u"automatically to suit the fill behind, for good readability."
 
 namespace Descriptions {
 

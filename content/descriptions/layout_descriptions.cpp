@@ -75,9 +75,9 @@ QString getDescOpenChart()
 QString getDescOpenDrawing()
 {
     constexpr QStringView lines[] = {
-        u"OpenDrawing() is the most important layout function: it defines the width and the "
-        u"height of the drawing in pixels and should therefore always be listed as the very first "
-        u"function call of a script.",
+        u"OpenDrawing() is the most important layout function: it defines the width and height "
+        u"of the drawing in pixels and should always be listed as the first function call, "
+        u"CloseDrawing() being the last.",
         u"",
         u"The 3rd argument resolution controls the image resolution. With no 3rd argument, or "
         u"with resolution=screen, the drawing is created as a PNG bitmap at a resolution "
@@ -128,12 +128,12 @@ QString getDescOpenTag()
 QString getDescOpenView()
 {
     constexpr QStringView lines[] = {
-        u"Views divide a drawing into separate rectangular regions. Within a view, graphic "
-        u"primitives such as lines, areas or texts can be combined with each other: if only the "
-        u"position of the view is changed, all graphic components within the view move along with "
-        u"it, whereas otherwise the coordinates of every single graphic primitive would have to "
-        u"be changed one by one. All coordinates within a view refer to the upper left-hand "
-        u"corner of the view itself.",
+        u"Views divide a drawing into rectangular regions, each opened by OpenView() and closed "
+        u"by CloseView(). Within a view, graphic primitives such as lines, areas or texts can be "
+        u"combined: if only the position of the view (left and top) is changed, all graphic "
+        u"components within it move along, whereas otherwise the coordinates of every single "
+        u"graphic primitive would have to be adjusted. All coordinates within a view refer to its "
+        u"upper left-hand corner.",
         u"",
         u"Charts and graphic primitives that lie partly or wholly outside a view are clipped at "
         u"the borders of the view. Nested views, that is views within a view, are possible as "

@@ -68,7 +68,7 @@ QString getDescLegendOptions()
         u"Element [6]: Equidistant row heights, range: 0..1, default: 0",
         u"",
         u"The argument markerType defines the symbols that are shown in the legend. Rectangle, "
-        u"line and chart symbols can also be combined with each other at the same time. If no "
+        u"line and chart symbols can be combined with \"+\", e.g. markerType=line+symbol. If no "
         u"marker type is defined, a suitable marker type is chosen automatically, depending on the "
         u"chart type: for example a square for bar charts and for pie charts, and a line combined "
         u"with a symbol for line charts with symbols.",

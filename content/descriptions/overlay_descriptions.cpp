@@ -45,9 +45,9 @@ QString getDescCurveFittingOptions()
         u"",
         u"The setting doExtrapolate=on extends the curves up to the border of the graph.",
         u"",
-        u"With doForceThruZero=on, polynomial functions are made to run through the coordinate "
-        u"origin. For all other types of curve functions, the argument doForceThruZero has no "
-        u"effect and is ignored.",
+        u"With doForceThruZero=on, polynomial functions, including the default straight line, "
+        u"pass through the coordinate origin. For all other types of curves, the argument "
+        u"doForceThruZero is ignored.",
     };
     return joinLines(lines);
 }
@@ -246,7 +246,7 @@ QString getDescMovingAverageOptions()
 {
     constexpr QStringView lines[] = {
         u"The function MovingAverageOptions() varies the calculation and the drawing of moving "
-        u"averages in many different ways, as described below.",
+        u"averages in many ways for the series in seriesIndex.",
         u"",
         u"The 3rd argument calculationMethod chooses one of the three available methods of "
         u"calculating the average values from the data points: the arithmetic mean, which is the "
@@ -260,8 +260,8 @@ QString getDescMovingAverageOptions()
         u"When exponential smoothing is used, the smoothing constant a is given as the 4th "
         u"argument of the function MovingAverage(), in place of the list of weighting factors. As "
         u"an option, a start value for the calculation can be added to the smoothing constant. "
-        u"With exponential smoothing, the arguments alignment and doExtrapolate have no effect and "
-        u"are ignored.",
+        u"The arguments alignment and doExtrapolate are then ignored, as the line is as long as "
+        u"the data curve.",
         u"",
         u"The 4th argument alignment sets the position of the average line relative to the curve "
         u"of the data. Average lines are always \u2014 except with exponential smoothing \u2014 "

@@ -11,8 +11,8 @@ constexpr QStringView kAppearanceLine =
     u"(appearanceConstants=oval), which makes use of the entire available plot area, and a "
     u"circular shape. By default, all polar charts are drawn in a circular shape. In addition, "
     u"symbols (appearanceConstants=symbol), shadow (appearanceConstants=shadow) and labels "
-    u"(appearanceConstants=label) can be added to the chart as well. All these options can be "
-    u"combined with each other by using a plus sign \"+\".";
+    u"(appearanceConstants=label) can be added. All these options are combined by a plus sign "
+    u"\"+\", for example appearanceConstants=symbol+label.";
 
 constexpr QStringView kStyleFunctionLine =
     u"The appearance of the fills, borders, symbols and shadows can be varied with the style "
@@ -23,10 +23,10 @@ constexpr QStringView kStyleFunctionLine =
 
 // Paragraphs the polar and radar options texts share word for word.
 constexpr QStringView kGridShapeParagraph =
-    u"The 2nd argument gridShape defines the shape of the grid and chooses between the default "
-    u"oval grid (gridShape=oval), a polygonal grid (gridShape=poly) and no grid at all "
-    u"(gridShape=none). Alternatively, the grid can also be suppressed with the function "
-    u"GridLocation(;none).";
+    u"The 2nd argument gridShape chooses between the default oval grid (gridShape=oval), a "
+    u"polygonal grid (gridShape=poly) and no grid at all (gridShape=none). The grid can also be "
+    u"suppressed with GridLocation(;none), whereas GridLocation(;front) places it in front of "
+    u"the chart.";
 
 constexpr QStringView kClosingLineParagraph =
     u"If FillStyle(;;transparent) is used to suppress the fill, the remaining border connects the "
@@ -84,8 +84,8 @@ QString getDescLinearMeter()
     constexpr QStringView lines[] = {
         // The lead-in ends with a blank.
         u"A bar is defined by two values in ChartData(): the first value defines the beginning of "
-        u"the bar and the second value marks its end. A symbol, on the other hand, is defined by "
-        u"just one single value. The values of multiple bars and symbols are separated by a "
+        u"the bar and the second value marks its end. A symbol is defined by one value, the spot "
+        u"it marks on the scale. The values of multiple bars and symbols are separated by a "
         u"semicolon \";\". For example: ",
         u"ChartData(-10 56; /* Bar1 from -10 to 56 */",
         u"                   0 87; /* Bar2 from 0 to 87 */",

@@ -44,7 +44,7 @@ QString getDescBorderColorScheme()
         u"familiar from FileMaker.",
         u"",
         u"The 2nd argument colorVariant chooses between the default appearance solid and the "
-        u"alternative appearance shaded of the colors.",
+        u"appearance shaded, also written as 0 and -1.",
         u"",
         u"The 3rd argument opacity sets the transparency of the colors, from 0 (fully "
         u"transparent) to 1 (completely opaque); the default value is 1.",
@@ -83,7 +83,7 @@ QString getDescFillColorScale()
         u"argument colorScaleID with the values 1 to 25.",
         u"",
         u"The 3rd argument colorVariant chooses between the default appearance solid and the "
-        u"alternative appearance shaded of the colors.",
+        u"appearance shaded, also written as 0 and -1.",
         u"",
         u"The 4th argument opacity sets the transparency of the colors, from 0 (fully "
         u"transparent) to 1 (completely opaque); the default value is 1.",
@@ -121,7 +121,7 @@ QString getDescFillStyle()
         u"            blue;shaded) /* Data series 2, partial task 3: fill color shaded blue */",
         u"The additional color;colorVariant arguments only work for Gantt charts; with all other "
         u"chart types they are ignored. The other style functions (BorderStyle(), LabelStyle() "
-        u"and so on) remain unchanged by this and are used exactly as before.",
+        u"and so on) are unchanged and work per series, not per partial task.",
     };
     return joinLines(lines);
 }
@@ -197,7 +197,7 @@ QString getDescLabelStyle()
 {
     constexpr QStringView lines[] = {
         u"LabelStyle() defines a text style for the labels of the chart, individually for each "
-        u"data series, so that the labels of different series can look different.",
+        u"data series: font, size, style and color of the texts and their shadow.",
         u"",
         u"The argument alignment sets the horizontal alignment of multi-line texts: the lines are "
         u"set flush left (alignment=left), centered (alignment=center) or flush right "

@@ -128,11 +128,11 @@ QString getDescBarChart()
         u"with any other value (for example seriesGap=0) the stacked bars are drawn offset from "
         u"one another.",
         u"",
-        u"The 4th argument barDepth controls the three-dimensional drawing of the bars: it sets "
-        u"the depth of the bars, and this depth is given in percent of the width of a bar.",
+        u"The 4th argument barDepth controls the three-dimensional drawing of the bars; the depth "
+        u"is in percent of the bar width. Round and angled BarStyle() ends suit 2D only.",
         u"",
-        u"The 5th argument barShape is used to choose between the default shape of the bars "
-        u"(barShape=1) and a cylindrical shape of the bars (barShape=2).",
+        u"The 5th argument barShape chooses between the default rectangular bars (barShape=1) "
+        u"and cylindrical bars (barShape=2); no constant names either.",
     };
     return joinLines(lines);
 }
@@ -169,8 +169,8 @@ QString getDescBarChartOptions()
         u"that this color split is not supported by the legend of the chart.",
         u"",
         u"The argument optimizeLabelTextColor=on automatically adjusts the text color of the "
-        u"labels so that the labels are always easy to read. Labels that are placed outside of "
-        u"the bars are not affected by this setting; their text color is never changed.",
+        u"labels so that the labels are always easy to read. Labels placed outside of the bars "
+        u"are not affected by this setting; they keep the color that LabelStyle() sets.",
     };
     return joinLines(lines);
 }
@@ -249,10 +249,10 @@ QString getDescScatterChart()
         u"LabelTexts(), LabelStyle(), LabelBackground(), LabelBackgroundOptions() and "
         u"LabelOptions().",
         u"",
-        u"In one-dimensional charts the symbols can be moved by half of an interval width, so "
-        u"that they lie in the middle of the intervals and not on the interval borders; for "
-        u"one-dimensional charts this shift is sometimes an advantage. The 2nd argument "
-        u"doShiftIntervals=on does this.",
+        u"In one-dimensional charts the symbols can be moved by half an interval width, so that "
+        u"they lie in the middle of the intervals, not on the interval borders, which is "
+        u"sometimes an advantage. The 2nd argument doShiftIntervals=on shifts them; "
+        u"ScatterChart2D() has no such shift.",
     };
     return joinLines(lines);
 }

@@ -48,7 +48,7 @@ constexpr QStringView dateTimeFormatDefinitionLines[] = {
     u"WWY     Week of the year with leading zero (01..53)",
     u"WD1     First letter of localized weekday name, upper case",
     u"Wd2     Two-letter abbreviation of localized weekday name",
-    u"WD2     Two-letter abbreviation of weekday name, upper case",
+    u"WD2     As Wd2, in upper case, localized",
     u"Wd3     Abbreviated weekday name, localized",
     u"WD3     Abbreviated weekday name in upper case, localized ",
     u"Weekday Weekday name, localized",
