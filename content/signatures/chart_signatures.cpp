@@ -234,6 +234,8 @@ constexpr ArgumentRow RadialGauge[] = {
     {u"scaleBckgrdCol100", u"rgba", u"   0..255", u"none", u""},
 };
 
+// The gauge takes one of the colour variants (solid, shaded, black, gray, ...) as its
+// colour theme.
 constexpr ArgumentRow LinearGauge[] = {
     {u"appearanceConst", u"int", u"    0..127 ", u"default", u""},
     {u"thickness", u"num", u"    0..1000", u"(autom.)", u"Dimension:[pt]"},
