@@ -74,9 +74,12 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override;
     void keyboardSearch(const QString &) override {}
+    void focusInEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    class CellDelegate;
+
     QTreeWidgetItem *item(int row) const;
     int rowOf(const QTreeWidgetItem *item) const;
     const std::vector<QTreeWidgetItem *> &rows() const;
@@ -84,14 +87,18 @@ private:
     void insertRow(QTreeWidgetItem *row);
     void applyBold(QTreeWidgetItem *row) const;
     void syncSelection();
+    void clearCurrentRow();
+    // The folder whose ExpandRow is being handled; rows added now go below
+    // it. Null when there is none, or when its row has gone meanwhile.
+    QTreeWidgetItem *expandingFolder() const;
 
     mutable std::vector<QTreeWidgetItem *> m_rows;
     mutable bool m_rowsValid = false;
-    QTreeWidgetItem *m_expandingFolder = nullptr;
+    CellDelegate *m_delegate = nullptr;
+    std::vector<QTreeWidgetItem *> m_expandingFolders; // nested ExpandRows, innermost last
     QTreeWidgetItem *m_lastAdded = nullptr;
     quint64 m_selectedId = 0;
     quint64 m_nextId = 1;
-    int m_rowHeight = 0;
     int m_structureChanges = 0; // selection is synced after, not during, a change
 };
 
