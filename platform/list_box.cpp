@@ -365,15 +365,20 @@ bool ListBox::Event_KeyDown(const QString &)
     return false;
 }
 
-void ListBox::keyPressEvent(QKeyEvent *event)
+bool ListBox::event(QEvent *event)
 {
-    const KeyEventScope scope(event->modifiers());
-    const QString key = keyText(event);
+    // Every key comes to KeyDown first, Tab and Shift+Tab included, which
+    // Qt would take for moving the focus before keyPressEvent sees them.
+    if (event->type() != QEvent::KeyPress)
+        return QTreeWidget::event(event);
+    auto *press = static_cast<QKeyEvent *>(event);
+    const KeyEventScope scope(press->modifiers());
+    const QString key = keyText(press);
     if (!key.isEmpty() && guarded([&] { return Event_KeyDown(key); })) {
-        event->accept();
-        return;
+        press->accept();
+        return true;
     }
-    QTreeWidget::keyPressEvent(event);
+    return QTreeWidget::event(event);
 }
 
 void ListBox::focusInEvent(QFocusEvent *event)

@@ -72,7 +72,7 @@ protected:
     // A key pressed while the list has the focus; true consumes it.
     virtual bool Event_KeyDown(const QString &key);
 
-    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
     void keyboardSearch(const QString &) override {}
     void focusInEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -60,8 +60,9 @@ private:
 
 // The key as a one-character text, the way key handlers see it: the typed
 // character, or a control character for keys that type none (arrows 28 to
-// 31, Return 13, Tab 9, Escape 27, Backspace 8, Delete 127, ...). Empty for
-// a key that is only a modifier.
+// 31, Return 13, Tab 9, Escape 27, Backspace 8, Delete 127, ..., and 16 for
+// function keys, Insert and any other). Empty for a key that is only a
+// modifier (Shift, Control, Alt, Meta, Caps Lock).
 QString keyText(const QKeyEvent *event);
 
 bool isDarkAppearance();
