@@ -3,8 +3,8 @@
 #include "app/app.h"
 #include "platform/fonts.h"
 #include "platform/menu_item.h"
+#include "platform/seams.h"
 
-#include <QDate>
 
 namespace {
 
@@ -74,7 +74,7 @@ QString wnAbout::copyrightNotice(int year)
 
 void wnAbout::stCopyright_Open(platform::Label *label)
 {
-    label->setText(copyrightNotice(QDate::currentDate().year()));
+    label->setText(copyrightNotice(platform::today().year()));
 }
 
 void wnAbout::stCopyright_AcceleratorKey(platform::Label *) {}

@@ -40,6 +40,7 @@ Seams defaultSeams()
     s.quit = [](int exitCode) { QCoreApplication::exit(exitCode); };
     s.showMessage = [](const QString &text) { QMessageBox::information(nullptr, QString(), text); };
     s.darkAppearance = defaultDarkAppearance;
+    s.today = [] { return QDate::currentDate(); };
     return s;
 }
 
@@ -87,6 +88,11 @@ qint64 ticks()
 KeyboardState asyncKeyboard()
 {
     return current().asyncKeyboard();
+}
+
+QDate today()
+{
+    return current().today();
 }
 
 KeyboardState eventKeyboard()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
 #include <QString>
 #include <QUrl>
 
@@ -8,8 +9,8 @@
 
 class QKeyEvent;
 
-// The points where the program meets the outside world: time, keyboard,
-// browser, quitting, message boxes and the appearance. Each can be replaced
+// The points where the program meets the outside world: time and date,
+// keyboard, browser, quitting, message boxes and the appearance. Each can be replaced
 // (tests drive them); the defaults talk to Qt.
 namespace platform {
 
@@ -30,6 +31,7 @@ struct Seams {
     std::function<void(int exitCode)> quit;
     std::function<void(const QString &)> showMessage;
     std::function<bool()> darkAppearance;
+    std::function<QDate()> today;
 };
 
 // The seams in force. Assigning a member replaces that seam; resetSeams()
@@ -39,6 +41,7 @@ void resetSeams();
 
 qint64 ticks();
 KeyboardState asyncKeyboard();
+QDate today();
 
 // The keyboard state that comes with the key event being delivered, or the
 // asynchronous state outside a key event.
