@@ -134,9 +134,12 @@ void ListBox::addRow(const QStringList &cells)
 void ListBox::addFolder(const QString &text)
 {
     // Folders hold plain rows only; the flat row indices know two levels.
-    Q_ASSERT_X(!expandingFolder(), "ListBox::addFolder", "a folder cannot be added inside an opening folder");
-    if (expandingFolder())
+    if (expandingFolder()) {
+#ifndef QT_NO_DEBUG
+        qWarning("ListBox::addFolder: a folder cannot be added below an opening folder; refused");
+#endif
         return;
+    }
     QTreeWidgetItem *folder = newRow({text});
     folder->setData(0, FolderRole, true);
     folder->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);

@@ -221,9 +221,14 @@ private slots:
     }
 
     // Folders hold plain rows only: a folder added while a folder opens is
-    // refused, and the flat row indices stay right.
+    // refused (with a warning in debug builds), and the flat row indices
+    // stay right.
     void foldersDoNotNest()
     {
+#ifndef QT_NO_DEBUG
+        QTest::ignoreMessage(QtWarningMsg,
+                             "ListBox::addFolder: a folder cannot be added below an opening folder; refused");
+#endif
         FolderList fixture;
         fixture.list.expandRow.attach([&](int row) {
             fixture.list.addRow(QStringLiteral("first"));
