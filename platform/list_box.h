@@ -19,8 +19,10 @@ namespace platform {
 // before it. The list adds and removes no child rows of its own.
 //
 // Change is raised once for every change of the selected row: by the user,
-// by code, and when the selected row vanishes. Qt's own keyboard search is
-// off; a double-click raises DoubleClick and toggles nothing by itself.
+// by code, and when the selected row vanishes. Without a selection there is
+// no current row, so the first arrow key selects row 0; no row draws a
+// focus frame. Qt's own keyboard search is off; a double-click raises
+// DoubleClick and toggles nothing by itself.
 //
 // Every row holds any number of cell texts; only the first columnCount()
 // are shown, the others are kept with the row.
@@ -66,10 +68,11 @@ public:
 
     void setColumns(int count);
     void setColumnWidths(const QString &widths); // "140,50,90"; the last column takes what is left
-    void setRowHeight(int pixels);               // 0: from the font
+    void setRowHeight(int pixels);               // 0: from the font; holds through font changes
 
 protected:
-    // A key pressed while the list has the focus; true consumes it.
+    // A key pressed while the list has the focus, Tab and Shift+Tab
+    // included, before the list's own handling; true consumes it.
     virtual bool Event_KeyDown(const QString &key);
 
     bool event(QEvent *event) override;

@@ -5,8 +5,8 @@
 // the focused widget, as a keyboard sends them. After every event the
 // lists, the triangle, the keyboard focus, the Edit menu, the function
 // panes and the link must still agree with one another; the panes and the
-// link are checked against the stated layouts and tables, not against the
-// program's own functions. A failure names the seed, the event and the
+// link are checked against layouts and tables written out here, not against
+// the program's own functions. A failure names the seed, the event and the
 // events before it; set QBREF_STORM_SEED to replay one seed (or to try a
 // new one).
 #include "app/app.h"
@@ -276,18 +276,18 @@ int folderRowNamed(const platform::ListBox *list, const QString &name)
     return -1;
 }
 
-// ---- What the program must show, as stated ----
+// ---- What the program must show, written out by hand ----
 
 constexpr int headerWidth = 75;
 
-struct StatedText {
+struct KnownText {
     QStringView key;
     QStringView text;
 };
 
 // Function names and their documentation slugs: the worked examples and
 // the names whose slugs are fixed.
-constexpr StatedText statedSlugs[] = {
+constexpr KnownText knownSlugs[] = {
     {u"ScatterChart2D", u"scatter_chart_2d"},
     {u"BarcodePDF417", u"barcode_pdf417"},
     {u"Barcode128", u"barcode_128"},
@@ -306,7 +306,7 @@ constexpr StatedText statedSlugs[] = {
     {u"SaveAsWebPFile", u"save_as_webp_file"},
 };
 
-constexpr StatedText statedNotePaths[] = {
+constexpr KnownText knownNotePaths[] = {
     {u"Image Quality", u"/docs/refs/images/#export_to_filemaker"},
     {u"Texts", u"/docs/refs/texts/"},
     {u"Styled Texts", u"/docs/refs/texts/#styled_texts"},
@@ -315,17 +315,17 @@ constexpr StatedText statedNotePaths[] = {
 };
 
 // Format group, then its documentation path; both parts of a group share it.
-constexpr StatedText statedFormatPaths[] = {
+constexpr KnownText knownFormatPaths[] = {
     {u"Number Formats", u"/docs/refs/numbers/#output"},
     {u"Date & Time Formats", u"/docs/refs/datetime/#output"},
 };
 
-// Headers shown exactly as stated, line by line; "+n" stands for n blanks.
-struct StatedLayout {
+// Headers as the pane must show them, line by line; "+n" stands for n blanks.
+struct KnownLayout {
     QStringView key;
     std::array<const char16_t *, 5> lines; // unused lines null
 };
-const StatedLayout statedLayouts[] = {
+const KnownLayout knownLayouts[] = {
     {u"RadialGauge",
      {u"RadialGauge(appearanceConstants;startAngle;arcAngle;backgroundAsFullCircle;",
       u"+12needleLength;needleThickness;needleHeadShape;needleTailShape;",
@@ -339,7 +339,7 @@ const StatedLayout statedLayouts[] = {
     {u"CloseTag", {u"CloseTag()"}},
 };
 
-QString statedLine(const char16_t *line)
+QString knownLine(const char16_t *line)
 {
     const QString text = QString::fromUtf16(line);
     if (!text.startsWith(u'+'))
@@ -350,10 +350,10 @@ QString statedLine(const char16_t *line)
     return QString(text.mid(1, digits - 1).toInt(), u' ') + text.mid(digits);
 }
 
-// Whether the shown text is the stored header laid out as stated: at most
-// 75 characters a line; a longer header broken after a ";" only, each line
-// taking every argument that fits; continuation lines indented to the
-// column after the "("; and nothing else added or lost.
+// Whether the shown text is the stored header laid out by the pane's rule:
+// at most 75 characters a line; a longer header broken after a ";" only,
+// each line taking every argument that fits; continuation lines indented to
+// the column after the "("; and nothing else added or lost.
 QString headerLayoutProblem(const QString &stored, const QString &shown)
 {
     if (stored.size() <= headerWidth)
@@ -1133,17 +1133,17 @@ QString Storm::checkFunctionPanes() const
     if (stored.isEmpty() && !shown.isEmpty())
         return u"txFunctionHeader holds %1 for %2, which names no function"_s.arg(quoted(shown), quoted(key));
     if (!stored.isEmpty()) {
-        for (const StatedLayout &layout : statedLayouts) {
+        for (const KnownLayout &layout : knownLayouts) {
             if (key.compare(layout.key, Qt::CaseInsensitive) != 0)
                 continue;
             QStringList lines;
             for (const char16_t *line : layout.lines)
                 if (line)
-                    lines.append(statedLine(line));
+                    lines.append(knownLine(line));
             const QStringList shownLines = shown.split(u'\n');
             for (qsizetype i = 0; i < std::max(lines.size(), shownLines.size()); ++i)
                 if (shownLines.value(i) != lines.value(i))
-                    return u"txFunctionHeader shows line %1 of %2 as %3, stated %4"_s.arg(i + 1).arg(
+                    return u"txFunctionHeader shows line %1 of %2 as %3, not %4"_s.arg(i + 1).arg(
                         quoted(key), quoted(shownLines.value(i).right(40)), quoted(lines.value(i).right(40)));
         }
         const QString problem = headerLayoutProblem(stored, shown);
@@ -1206,9 +1206,9 @@ QString Storm::checkLink() const
         if (!link.startsWith(prefix) || !link.endsWith(u'/'))
             return u"the link of %1 is %2"_s.arg(quoted(name), link);
         const QString slug = link.mid(prefix.size(), link.size() - prefix.size() - 1);
-        for (const StatedText &stated : statedSlugs)
-            if (name.compare(stated.key, Qt::CaseInsensitive) == 0)
-                expected = prefix + stated.text.toString() + u'/';
+        for (const KnownText &known : knownSlugs)
+            if (name.compare(known.key, Qt::CaseInsensitive) == 0)
+                expected = prefix + known.text.toString() + u'/';
         if (expected.isEmpty())
             problem = slugProblem(name, slug);
         break;
@@ -1223,16 +1223,16 @@ QString Storm::checkLink() const
         const QString part = formats->text();
         const bool isPart = part.compare(u"Definition"_s, Qt::CaseInsensitive) == 0 ||
                             part.compare(u"Examples"_s, Qt::CaseInsensitive) == 0;
-        for (const StatedText &stated : statedFormatPaths)
-            if (isPart && group.compare(stated.key, Qt::CaseInsensitive) == 0)
-                expected = base + stated.text.toString();
+        for (const KnownText &known : knownFormatPaths)
+            if (isPart && group.compare(known.key, Qt::CaseInsensitive) == 0)
+                expected = base + known.text.toString();
         expectedShown = !expected.isEmpty();
         break;
     }
     case NotesPage:
-        for (const StatedText &stated : statedNotePaths)
-            if (w->lsNotes->text().compare(stated.key, Qt::CaseInsensitive) == 0)
-                expected = base + stated.text.toString();
+        for (const KnownText &known : knownNotePaths)
+            if (w->lsNotes->text().compare(known.key, Qt::CaseInsensitive) == 0)
+                expected = base + known.text.toString();
         expectedShown = !expected.isEmpty();
         break;
     default:
