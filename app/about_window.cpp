@@ -5,7 +5,6 @@
 #include "platform/menu_item.h"
 #include "platform/seams.h"
 
-
 namespace {
 
 QPixmap &cachedPicture()

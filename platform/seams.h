@@ -10,8 +10,8 @@
 class QKeyEvent;
 
 // The points where the program meets the outside world: time and date,
-// keyboard, browser, quitting, message boxes and the appearance. Each can be replaced
-// (tests drive them); the defaults talk to Qt.
+// keyboard, browser, quitting, message boxes and the appearance. Each can
+// be replaced (tests drive them); the defaults talk to Qt.
 namespace platform {
 
 struct KeyboardState {
