@@ -90,7 +90,7 @@ QString wnReference::formatGroupOf(int row) const
     QString group = lsFormats->cell(0, 0);
     for (int scanned = 0; scanned <= row; ++scanned) {
         const QString text = lsFormats->cell(scanned, 0);
-        if (text == numberFormats || text == dateTimeFormats)
+        if (sameText(text, numberFormats) || sameText(text, dateTimeFormats))
             group = text;
     }
     return group;
@@ -103,7 +103,7 @@ void wnReference::lsFormats_Change(platform::ListBox *sender)
         return;
     const QString part = sender->text();
     const QString group = formatGroupOf(sender->listIndex());
-    if (group != part)
+    if (!sameText(group, part))
         setUpFormats(group, part);
     setUpFormatsWebLink(group, part);
 }
