@@ -3,8 +3,7 @@
 #include "app/app.h"
 #include "platform/fonts.h"
 #include "platform/menu_item.h"
-
-#include <QDate>
+#include "platform/seams.h"
 
 namespace {
 
@@ -74,7 +73,7 @@ QString wnAbout::copyrightNotice(int year)
 
 void wnAbout::stCopyright_Open(platform::Label *label)
 {
-    label->setText(copyrightNotice(QDate::currentDate().year()));
+    label->setText(copyrightNotice(platform::today().year()));
 }
 
 void wnAbout::stCopyright_AcceleratorKey(platform::Label *) {}

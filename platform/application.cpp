@@ -52,7 +52,11 @@ void Application::updateMenus()
     if (m_updatingMenus || !m_menuBar)
         return;
     m_updatingMenus = true;
-    m_menuBar->forEach([](MenuItem *item) { item->setEnabled(true); });
+    // Every item is enabled but the Edit items that cannot act on the
+    // focused text.
+    m_menuBar->forEach([](MenuItem *item) {
+        item->setEnabled(!isTextEditingCommand(item->name()) || canRunTextEditingCommand(item->name()));
+    });
     guarded([this] { Event_EnableMenuItems(); });
     if (Window *window = frontmostWindow())
         guarded([window] { window->raiseEnableMenuItems(); });
@@ -97,6 +101,33 @@ Window *Application::frontmostWindow() const
 void Application::applicationStateChanged(Qt::ApplicationState state)
 {
     setActive(state == Qt::ApplicationActive);
+}
+
+namespace {
+
+const QStringList &textEditingCommands()
+{
+    static const QStringList names{QStringLiteral("EditUndo"),  QStringLiteral("EditCut"),
+                                   QStringLiteral("EditCopy"),  QStringLiteral("EditPaste"),
+                                   QStringLiteral("EditClear"), QStringLiteral("EditSelectAll")};
+    return names;
+}
+
+} // namespace
+
+bool isTextEditingCommand(const QString &itemName)
+{
+    return textEditingCommands().contains(itemName);
+}
+
+bool canRunTextEditingCommand(const QString &itemName)
+{
+    const auto *edit = qobject_cast<const QPlainTextEdit *>(QApplication::focusWidget());
+    if (!edit || !isTextEditingCommand(itemName))
+        return false;
+    // Read-only text can be copied and selected, nothing more.
+    return !edit->isReadOnly() || itemName == QLatin1String("EditCopy") ||
+           itemName == QLatin1String("EditSelectAll");
 }
 
 bool runTextEditingCommand(const QString &itemName)

@@ -81,8 +81,14 @@ private:
     bool m_updatingMenus = false;
 };
 
-// Carries out an Edit item on the focused text area: Undo, Cut, Copy,
-// Paste, Clear and Select All. Read-only text is never changed.
+// The Edit items carried out on the focused text area: Undo, Cut, Copy,
+// Paste, Clear and Select All.
+bool isTextEditingCommand(const QString &itemName);
+// Whether the item can act on the focused widget: only on a text area, and
+// on read-only text only Copy and Select All.
+bool canRunTextEditingCommand(const QString &itemName);
+// Carries out an Edit item on the focused text area. Read-only text is
+// never changed.
 bool runTextEditingCommand(const QString &itemName);
 
 } // namespace platform

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -19,18 +21,40 @@ enum Role {
     IdRole,                       // quint64: identity that outlives pointer reuse
 };
 
+struct StructureChange {
+    explicit StructureChange(int &depth) : depth(depth) { ++depth; }
+    ~StructureChange() { --depth; }
+    int &depth;
+};
+
+} // namespace
+
 // Cells draw their text one pixel in from the cell's edges, not a style's
 // margin away: columns are measured for fixed-pitch text that fills them,
 // and a text that does not fit is cut, not shortened with an ellipsis.
-class CellDelegate : public QStyledItemDelegate
+//
+// No cell draws a focus frame: the list shows its selection only. A fixed
+// row height, where one is set, replaces the font's.
+class ListBox::CellDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    int rowHeight = 0;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (rowHeight > 0)
+            size.setHeight(rowHeight);
+        return size;
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
+        cell.state &= ~QStyle::State_HasFocus;
         const QString text = cell.text;
         cell.text.clear();
         const QWidget *view = cell.widget;
@@ -50,14 +74,6 @@ public:
     }
 };
 
-struct StructureChange {
-    explicit StructureChange(int &depth) : depth(depth) { ++depth; }
-    ~StructureChange() { --depth; }
-    int &depth;
-};
-
-} // namespace
-
 ListBox::ListBox(QWidget *parent) : QTreeWidget(parent), Control(this)
 {
     setHeaderHidden(true);
@@ -74,7 +90,8 @@ ListBox::ListBox(QWidget *parent) : QTreeWidget(parent), Control(this)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     header()->setStretchLastSection(true);
-    setItemDelegate(new CellDelegate(this));
+    m_delegate = new CellDelegate(this);
+    setItemDelegate(m_delegate);
 
     auto invalidate = [this] { m_rowsValid = false; };
     connect(model(), &QAbstractItemModel::rowsInserted, this, invalidate);
@@ -87,10 +104,9 @@ ListBox::ListBox(QWidget *parent) : QTreeWidget(parent), Control(this)
             syncSelection();
     });
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *folder) {
-        QTreeWidgetItem *outer = m_expandingFolder;
-        m_expandingFolder = folder;
+        m_expandingFolders.push_back(folder);
         expandRow.raise(rowOf(folder));
-        m_expandingFolder = outer;
+        m_expandingFolders.pop_back();
     });
     connect(this, &QTreeWidget::itemCollapsed, this,
             [this](QTreeWidgetItem *folder) { collapseRow.raise(rowOf(folder)); });
@@ -117,6 +133,13 @@ void ListBox::addRow(const QStringList &cells)
 
 void ListBox::addFolder(const QString &text)
 {
+    // Folders hold plain rows only; the flat row indices know two levels.
+    if (expandingFolder()) {
+#ifndef QT_NO_DEBUG
+        qWarning("ListBox::addFolder: a folder cannot be added below an opening folder; refused");
+#endif
+        return;
+    }
     QTreeWidgetItem *folder = newRow({text});
     folder->setData(0, FolderRole, true);
     folder->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
@@ -131,8 +154,6 @@ QTreeWidgetItem *ListBox::newRow(const QStringList &cells)
     row->setData(0, IdRole, m_nextId++);
     for (int column = 0; column < columnCount() && column < cells.size(); ++column)
         row->setText(column, cells.at(column));
-    if (m_rowHeight > 0)
-        row->setSizeHint(0, QSize(-1, m_rowHeight));
     row->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
     return row;
 }
@@ -141,8 +162,8 @@ void ListBox::insertRow(QTreeWidgetItem *row)
 {
     {
         const StructureChange scope(m_structureChanges);
-        if (m_expandingFolder)
-            m_expandingFolder->addChild(row);
+        if (QTreeWidgetItem *folder = expandingFolder())
+            folder->addChild(row);
         else
             addTopLevelItem(row);
     }
@@ -156,6 +177,9 @@ void ListBox::deleteAllRows()
         const StructureChange scope(m_structureChanges);
         clear();
     }
+    // Rows that are gone are forgotten: a folder being opened among them
+    // takes no more rows.
+    std::fill(m_expandingFolders.begin(), m_expandingFolders.end(), nullptr);
     m_lastAdded = nullptr;
     m_rowsValid = false;
     syncSelection();
@@ -173,6 +197,9 @@ void ListBox::removeRow(int row)
         };
         if (goesWith(m_lastAdded))
             m_lastAdded = nullptr;
+        for (QTreeWidgetItem *&folder : m_expandingFolders)
+            if (goesWith(folder))
+                folder = nullptr;
         // Qt would select a neighbour of a selected row that goes; here the
         // selection goes with its row.
         const QList<QTreeWidgetItem *> selected = selectedItems();
@@ -332,7 +359,8 @@ void ListBox::setColumnWidths(const QString &widths)
 
 void ListBox::setRowHeight(int pixels)
 {
-    m_rowHeight = pixels;
+    m_delegate->rowHeight = std::max(0, pixels);
+    scheduleDelayedItemsLayout();
 }
 
 bool ListBox::Event_KeyDown(const QString &)
@@ -340,15 +368,35 @@ bool ListBox::Event_KeyDown(const QString &)
     return false;
 }
 
-void ListBox::keyPressEvent(QKeyEvent *event)
+bool ListBox::event(QEvent *event)
 {
-    const KeyEventScope scope(event->modifiers());
-    const QString key = keyText(event);
+    // Every key comes to KeyDown first, Tab and Shift+Tab included, which
+    // Qt would take for moving the focus before keyPressEvent sees them.
+    if (event->type() != QEvent::KeyPress)
+        return QTreeWidget::event(event);
+    auto *press = static_cast<QKeyEvent *>(event);
+    const KeyEventScope scope(press->modifiers());
+    const QString key = keyText(press);
     if (!key.isEmpty() && guarded([&] { return Event_KeyDown(key); })) {
-        event->accept();
-        return;
+        press->accept();
+        return true;
     }
-    QTreeWidget::keyPressEvent(event);
+    return QTreeWidget::event(event);
+}
+
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    // Qt makes the first row current when a list without one gets the
+    // focus; a list with no selection has no current row.
+    QTreeWidget::focusInEvent(event);
+    if (selectedItems().isEmpty())
+        clearCurrentRow();
+}
+
+void ListBox::clearCurrentRow()
+{
+    if (currentIndex().isValid())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void ListBox::changeEvent(QEvent *event)
@@ -391,9 +439,16 @@ const std::vector<QTreeWidgetItem *> &ListBox::rows() const
     return m_rows;
 }
 
+QTreeWidgetItem *ListBox::expandingFolder() const
+{
+    return m_expandingFolders.empty() ? nullptr : m_expandingFolders.back();
+}
+
 void ListBox::syncSelection()
 {
     const QList<QTreeWidgetItem *> selected = selectedItems();
+    if (selected.isEmpty())
+        clearCurrentRow();
     const quint64 id = selected.isEmpty() ? 0 : selected.first()->data(0, IdRole).toULongLong();
     if (id == m_selectedId)
         return;

@@ -19,8 +19,10 @@ namespace platform {
 // before it. The list adds and removes no child rows of its own.
 //
 // Change is raised once for every change of the selected row: by the user,
-// by code, and when the selected row vanishes. Qt's own keyboard search is
-// off; a double-click raises DoubleClick and toggles nothing by itself.
+// by code, and when the selected row vanishes. Without a selection there is
+// no current row, so the first arrow key selects row 0; no row draws a
+// focus frame. Qt's own keyboard search is off; a double-click raises
+// DoubleClick and toggles nothing by itself.
 //
 // Every row holds any number of cell texts; only the first columnCount()
 // are shown, the others are kept with the row.
@@ -66,17 +68,21 @@ public:
 
     void setColumns(int count);
     void setColumnWidths(const QString &widths); // "140,50,90"; the last column takes what is left
-    void setRowHeight(int pixels);               // 0: from the font
+    void setRowHeight(int pixels);               // 0: from the font; holds through font changes
 
 protected:
-    // A key pressed while the list has the focus; true consumes it.
+    // A key pressed while the list has the focus, Tab and Shift+Tab
+    // included, before the list's own handling; true consumes it.
     virtual bool Event_KeyDown(const QString &key);
 
-    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
     void keyboardSearch(const QString &) override {}
+    void focusInEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    class CellDelegate;
+
     QTreeWidgetItem *item(int row) const;
     int rowOf(const QTreeWidgetItem *item) const;
     const std::vector<QTreeWidgetItem *> &rows() const;
@@ -84,14 +90,18 @@ private:
     void insertRow(QTreeWidgetItem *row);
     void applyBold(QTreeWidgetItem *row) const;
     void syncSelection();
+    void clearCurrentRow();
+    // The folder whose ExpandRow is being handled; rows added now go below
+    // it. Null when there is none, or when its row has gone meanwhile.
+    QTreeWidgetItem *expandingFolder() const;
 
     mutable std::vector<QTreeWidgetItem *> m_rows;
     mutable bool m_rowsValid = false;
-    QTreeWidgetItem *m_expandingFolder = nullptr;
+    CellDelegate *m_delegate = nullptr;
+    std::vector<QTreeWidgetItem *> m_expandingFolders; // nested ExpandRows, innermost last
     QTreeWidgetItem *m_lastAdded = nullptr;
     quint64 m_selectedId = 0;
     quint64 m_nextId = 1;
-    int m_rowHeight = 0;
     int m_structureChanges = 0; // selection is synced after, not during, a change
 };
 

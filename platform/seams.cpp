@@ -40,6 +40,7 @@ Seams defaultSeams()
     s.quit = [](int exitCode) { QCoreApplication::exit(exitCode); };
     s.showMessage = [](const QString &text) { QMessageBox::information(nullptr, QString(), text); };
     s.darkAppearance = defaultDarkAppearance;
+    s.today = [] { return QDate::currentDate(); };
     return s;
 }
 
@@ -89,6 +90,11 @@ KeyboardState asyncKeyboard()
     return current().asyncKeyboard();
 }
 
+QDate today()
+{
+    return current().today();
+}
+
 KeyboardState eventKeyboard()
 {
     return deliveredKeyboard ? *deliveredKeyboard : asyncKeyboard();
@@ -111,6 +117,16 @@ KeyEventScope::~KeyEventScope()
 QString keyText(const QKeyEvent *event)
 {
     switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R: return {};
     case Qt::Key_Left: return QString(QChar(28));
     case Qt::Key_Right: return QString(QChar(29));
     case Qt::Key_Up: return QString(QChar(30));
@@ -138,7 +154,8 @@ QString keyText(const QKeyEvent *event)
         const QChar c(key);
         return QString(event->modifiers().testFlag(Qt::ShiftModifier) ? c : c.toLower());
     }
-    return text;
+    // Function keys, Insert and the other keys that type nothing.
+    return text.isEmpty() ? QString(QChar(16)) : text;
 }
 
 bool isDarkAppearance()

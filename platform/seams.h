@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
 #include <QString>
 #include <QUrl>
 
@@ -8,9 +9,9 @@
 
 class QKeyEvent;
 
-// The points where the program meets the outside world: time, keyboard,
-// browser, quitting, message boxes and the appearance. Each can be replaced
-// (tests drive them); the defaults talk to Qt.
+// The points where the program meets the outside world: time and date,
+// keyboard, browser, quitting, message boxes and the appearance. Each can
+// be replaced (tests drive them); the defaults talk to Qt.
 namespace platform {
 
 struct KeyboardState {
@@ -30,6 +31,7 @@ struct Seams {
     std::function<void(int exitCode)> quit;
     std::function<void(const QString &)> showMessage;
     std::function<bool()> darkAppearance;
+    std::function<QDate()> today;
 };
 
 // The seams in force. Assigning a member replaces that seam; resetSeams()
@@ -39,6 +41,7 @@ void resetSeams();
 
 qint64 ticks();
 KeyboardState asyncKeyboard();
+QDate today();
 
 // The keyboard state that comes with the key event being delivered, or the
 // asynchronous state outside a key event.
@@ -60,8 +63,9 @@ private:
 
 // The key as a one-character text, the way key handlers see it: the typed
 // character, or a control character for keys that type none (arrows 28 to
-// 31, Return 13, Tab 9, Escape 27, Backspace 8, Delete 127, ...). Empty for
-// a key that is only a modifier.
+// 31, Return 13, Tab 9, Escape 27, Backspace 8, Delete 127, ..., and 16 for
+// function keys, Insert and any other). Empty for a key that is only a
+// modifier (Shift, Control, Alt, Meta, Caps Lock).
 QString keyText(const QKeyEvent *event);
 
 bool isDarkAppearance();

@@ -117,7 +117,10 @@ void wnReference::btOpenCloseAll_Action(qbTriangle *sender)
             rebuild = &wnReference::setUpFormatList;
         }
         if (list) {
-            list->setVisible(false);
+            // The list is not drawn until the rebuild is done. It stays
+            // shown: hiding it would pass its keyboard focus on to the
+            // next control, and the triangle never takes the focus.
+            list->setUpdatesEnabled(false);
             (this->*rebuild)();
             if (sender->value()) {
                 // From the last folder to the first, so that the rows still
@@ -126,7 +129,7 @@ void wnReference::btOpenCloseAll_Action(qbTriangle *sender)
                 for (int row = count - 1; row >= 0; --row)
                     list->setExpanded(row, true);
             }
-            list->setVisible(true);
+            list->setUpdatesEnabled(true);
         }
     }
     sender->doRunActionEvent = true;

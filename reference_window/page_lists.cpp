@@ -2,10 +2,12 @@
 // "Important Notes" pages.
 #include "reference_window/reference_window.h"
 
+#include "content/key_lookup.h"
 #include "content/pages/constants.h"
 #include "content/pages/page_texts.h"
 #include "content/text_fields.h"
 
+using key_lookup::sameKey;
 using pages::dateTimeFormats;
 using pages::numberFormats;
 
@@ -50,7 +52,7 @@ QString wnReference::formatGroupOf(int row) const
     QString group = lsFormats->cell(0, 0);
     for (int scanned = 0; scanned <= row; ++scanned) {
         const QString text = lsFormats->cell(scanned, 0);
-        if (text == numberFormats || text == dateTimeFormats)
+        if (sameKey(text, numberFormats) || sameKey(text, dateTimeFormats))
             group = text;
     }
     return group;
@@ -63,7 +65,7 @@ void wnReference::lsFormats_Change(platform::ListBox *sender)
         return;
     const QString part = sender->text();
     const QString group = formatGroupOf(sender->listIndex());
-    if (group != part)
+    if (!sameKey(group, part))
         setUpFormats(group, part);
     setUpFormatsWebLink(group, part);
 }

@@ -170,6 +170,8 @@ void wnReference::CreateControls0()
     stWebLink->setFont(platform::namedFont(QStringLiteral("Geneva"), 10));
     stWebLink->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     stWebLink->setText(QStringLiteral("more..."));
+    // Black in every appearance until the pointer first enters the label.
+    stWebLink->setTextColor(QColor(0x00, 0x00, 0x00));
     stWebLink->setCursor(Qt::PointingHandCursor);
     stWebLink->setVisible(false);
 

@@ -138,6 +138,20 @@ private slots:
         QCOMPARE(wnAbout::copyrightNotice(10000).count(QStringLiteral("10000")), 1);
     }
 
+    // The labels' Open handlers write the year of the day the window opens
+    // and the application's version, not their design texts.
+    void theLabelsTakeTheYearAndVersionWhenTheWindowOpens()
+    {
+        const auto today = platform::seams().today;
+        platform::seams().today = [] { return QDate(2042, 6, 30); };
+        App().bugVersion = 12;
+        auto *about = new wnAbout;
+        App().bugVersion = 11;
+        platform::seams().today = today;
+        QCOMPARE(about->stCopyright->text(), wnAbout::copyrightNotice(2042));
+        QCOMPARE(about->stVersion->text(), QStringLiteral("v5.0.12"));
+    }
+
     void aPressClosesTheAboutWindow()
     {
         QPointer<wnAbout> about = new wnAbout;

@@ -4,6 +4,8 @@
 #include "test_support.h"
 #include "text_audit.h"
 
+#include "content/descriptions/descriptions.h"
+
 #include <QTest>
 
 using text_audit::textOf;
@@ -41,6 +43,18 @@ private slots:
         QCOMPARE(window->txDescription->scrollPosition(), 0);
         window->setUpDescription(name);
         QCOMPARE(window->txDescription->text(), key.isEmpty() ? QString() : textOf(key));
+    }
+
+    // Every function's text reaches the pane whole, for its name in any
+    // letter case.
+    void everyTextReachesThePane()
+    {
+        wnReference *window = test_support::freshWindow();
+        for (const descriptions::DescriptionEntry &entry : descriptions::descriptionEntries()) {
+            const QString key = entry.key.toString();
+            window->setUpDescription(key.toLower());
+            QVERIFY2(window->txDescription->text() == entry.text(), qPrintable(key));
+        }
     }
 };
 

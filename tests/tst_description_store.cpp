@@ -272,10 +272,21 @@ private slots:
         QCOMPARE(counted, occurrences);
     }
 
+    // Each text is built whole on every call: after every getter has run
+    // once, a second round gives the same texts, and the lookup finds each
+    // for its name written in small letters.
     void gettersGiveTheSameTextEveryTime()
     {
+        QStringList firstRound;
         for (const descriptions::DescriptionEntry &entry : descriptions::descriptionEntries())
-            QVERIFY2(entry.text() == entry.text(), qPrintable(entry.key.toString()));
+            firstRound.append(entry.text());
+        qsizetype i = 0;
+        for (const descriptions::DescriptionEntry &entry : descriptions::descriptionEntries()) {
+            const QString key = entry.key.toString();
+            QVERIFY2(entry.text() == firstRound.at(i), qPrintable(key));
+            QVERIFY2(descriptions::descriptionOf(key.toLower()) == firstRound.at(i), qPrintable(key));
+            ++i;
+        }
     }
 };
 

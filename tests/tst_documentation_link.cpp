@@ -133,16 +133,42 @@ private slots:
         QVERIFY(!window->stWebLink->isHidden());
     }
 
+    // A real pointer moved onto the label and off it again.
     void theLookFollowsThePointer()
     {
+        showFunction(QStringLiteral("AddArc"));
         platform::Label *label = window->stWebLink;
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QPoint away = window->txDescription->geometry().center();
+        QTest::mouseMove(window->content(), away);
         QCOMPARE(label->textColor(), QColor(Qt::black)); // until the pointer first enters
-        label->mouseEnter.raise();
-        QCOMPARE(label->textColor(), QColor(0x00, 0x00, 0xFF));
-        QVERIFY(label->underline());
-        label->mouseExit.raise();
-        QCOMPARE(label->textColor(), QColor(0x33, 0x33, 0x33));
         QVERIFY(!label->underline());
+
+        QTest::mouseMove(label, label->rect().center());
+        QTRY_COMPARE(label->textColor(), QColor(0x00, 0x00, 0xFF));
+        QVERIFY(label->underline());
+        QTest::mouseMove(window->content(), away);
+        QTRY_COMPARE(label->textColor(), QColor(0x33, 0x33, 0x33));
+        QVERIFY(!label->underline());
+        QTest::mouseMove(label, label->rect().center());
+        QTRY_VERIFY(label->underline());
+    }
+
+    // Black before the first hover in every appearance, whatever colour the
+    // palette gives labels.
+    void theLabelIsBlackBeforeTheFirstHover()
+    {
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+        dark.setColor(QPalette::WindowText, QColor(0xDD, 0xDD, 0xDD));
+        QApplication::setPalette(dark);
+        window = test_support::freshWindow();
+        showFunction(QStringLiteral("AddArc"));
+        const QColor shown = window->stWebLink->textColor();
+        QApplication::setPalette(light);
+        QCOMPARE(shown, QColor(Qt::black));
+        QCOMPARE(window->stWebLink->textColor(), QColor(Qt::black));
     }
 
     void aReleaseInsideOpensTheLink_data()

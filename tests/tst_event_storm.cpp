@@ -1,21 +1,28 @@
 // A long, seeded run of random user events against the real main window:
 // page picks, clicks and double-clicks on rows, folder toggles, the
-// expand/collapse-all triangle, typing, arrow keys, resizes, activation and
-// presses on the "more..." link. After every event the lists, the triangle,
-// the function panes and the link must still agree with one another. A
-// failure names the seed, the event and the events before it; set
-// QBREF_STORM_SEED to replay one seed (or to try a new one).
+// expand/collapse-all triangle, clicks into the text panes, typing, arrow
+// keys, resizes, activation and presses on the "more..." link. Keys go to
+// the focused widget, as a keyboard sends them. After every event the
+// lists, the triangle, the keyboard focus, the Edit menu, the function
+// panes and the link must still agree with one another; the panes and the
+// link are checked against layouts and tables written out here, not against
+// the program's own functions. A failure names the seed, the event and the
+// events before it; set QBREF_STORM_SEED to replay one seed (or to try a
+// new one).
 #include "app/app.h"
+#include "app/menu.h"
 #include "app/startup.h"
 #include "content/pages/constants.h"
-#include "content/signatures/header_wrap.h"
 #include "content/signatures/signatures.h"
+#include "platform/menu_item.h"
 #include "platform/seams.h"
 #include "content/documentation_link.h"
 #include "content/function_groups.h"
 #include "reference_window/reference_window.h"
 
+#include <QHash>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTreeWidgetItem>
@@ -35,9 +42,6 @@ namespace {
 constexpr int eventsPerSeed = 2500;
 constexpr int logLength = 20;
 
-// The header pane wraps at this column once the application has opened.
-constexpr qint64 headerWidth = 75;
-
 enum Page { GroupPage = 0, NamePage = 1, SeparatorRow = 2, ConstantsPage = 3, FormatsPage = 4, NotesPage = 5 };
 
 enum class EventKind {
@@ -47,6 +51,7 @@ enum class EventKind {
     DisclosureClick,
     CodeToggle,
     TriangleClick,
+    PaneClick,
     TypeAhead,
     ArrowKey,
     Resize,
@@ -63,7 +68,8 @@ struct WeightedKind {
 constexpr WeightedKind eventWeights[] = {
     {EventKind::PageSwitch, 10},     {EventKind::RowClick, 18},      {EventKind::RowDoubleClick, 8},
     {EventKind::DisclosureClick, 8}, {EventKind::CodeToggle, 5},     {EventKind::TriangleClick, 5},
-    {EventKind::TypeAhead, 12},      {EventKind::ArrowKey, 10},      {EventKind::Resize, 4},
+    {EventKind::PaneClick, 4},       {EventKind::TypeAhead, 12},     {EventKind::ArrowKey, 10},
+    {EventKind::Resize, 4},
     {EventKind::WindowActivation, 3}, {EventKind::AppActivation, 2}, {EventKind::LinkPress, 8},
 };
 
@@ -270,6 +276,141 @@ int folderRowNamed(const platform::ListBox *list, const QString &name)
     return -1;
 }
 
+// ---- What the program must show, written out by hand ----
+
+constexpr int headerWidth = 75;
+
+struct KnownText {
+    QStringView key;
+    QStringView text;
+};
+
+// Function names and their documentation slugs: the worked examples and
+// the names whose slugs are fixed.
+constexpr KnownText knownSlugs[] = {
+    {u"ScatterChart2D", u"scatter_chart_2d"},
+    {u"BarcodePDF417", u"barcode_pdf417"},
+    {u"Barcode128", u"barcode_128"},
+    {u"BarcodeUPC", u"barcode_upc"},
+    {u"BarcodeI25", u"barcode_i25"},
+    {u"ErrorBarStyle2D", u"error_bar_style_2d"},
+    {u"AxisMajorTickLabelBackgroundOptions", u"axis_major_tick_label_background_options"},
+    {u"SaveAsBMPFile", u"save_as_bmp_file"},
+    {u"SaveAsEMFFile", u"save_as_emf_file"},
+    {u"SaveAsGIFFile", u"save_as_gif_file"},
+    {u"SaveAsJPGFile", u"save_as_jpg_file"},
+    {u"SaveAsPDFFile", u"save_as_pdf_file"},
+    {u"SaveAsPNGFile", u"save_as_png_file"},
+    {u"SaveAsSVGFile", u"save_as_svg_file"},
+    {u"SaveAsTIFFile", u"save_as_tif_file"},
+    {u"SaveAsWebPFile", u"save_as_webp_file"},
+};
+
+constexpr KnownText knownNotePaths[] = {
+    {u"Image Quality", u"/docs/refs/images/#export_to_filemaker"},
+    {u"Texts", u"/docs/refs/texts/"},
+    {u"Styled Texts", u"/docs/refs/texts/#styled_texts"},
+    {u"Comments", u"/docs/getting_started/scripts/#comments"},
+    {u"File Path Syntax", u"/docs/refs/images/#file_path_syntax"},
+};
+
+// Format group, then its documentation path; both parts of a group share it.
+constexpr KnownText knownFormatPaths[] = {
+    {u"Number Formats", u"/docs/refs/numbers/#output"},
+    {u"Date & Time Formats", u"/docs/refs/datetime/#output"},
+};
+
+// Headers as the pane must show them, line by line; "+n" stands for n blanks.
+struct KnownLayout {
+    QStringView key;
+    std::array<const char16_t *, 5> lines; // unused lines null
+};
+const KnownLayout knownLayouts[] = {
+    {u"RadialGauge",
+     {u"RadialGauge(appearanceConstants;startAngle;arcAngle;backgroundAsFullCircle;",
+      u"+12needleLength;needleThickness;needleHeadShape;needleTailShape;",
+      u"+12needlePivotDiameter;needlePivotColor;scaleRadius;", u"+12scaleBackgroundExtend;scaleBackgroundBounds;",
+      u"+12scaleBackgroundShading;scaleBackgroundColor)"}},
+    {u"TableCellBorderRect",
+     {u"TableCellBorderRect(cellIndices;borderStroke;borderColor;", u"+20borderColorVariant)"}},
+    {u"FillStyle",
+     {u"FillStyle(seriesIndex;color;colorVariant;color2;colorVariant2;...;...;", u"+10color100;colorVariant100)"}},
+    {u"PieChartExplodes", {u"PieChartExplodes(explodeOffset;sliceIndex1;sliceIndex2;...;sliceIndex10000)"}},
+    {u"CloseTag", {u"CloseTag()"}},
+};
+
+QString knownLine(const char16_t *line)
+{
+    const QString text = QString::fromUtf16(line);
+    if (!text.startsWith(u'+'))
+        return text;
+    qsizetype digits = 1;
+    while (digits < text.size() && text.at(digits).isDigit())
+        ++digits;
+    return QString(text.mid(1, digits - 1).toInt(), u' ') + text.mid(digits);
+}
+
+// Whether the shown text is the stored header laid out by the pane's rule:
+// at most 75 characters a line; a longer header broken after a ";" only,
+// each line taking every argument that fits; continuation lines indented to
+// the column after the "("; and nothing else added or lost.
+QString headerLayoutProblem(const QString &stored, const QString &shown)
+{
+    if (stored.size() <= headerWidth)
+        return shown == stored ? QString() : u"a header of %1 characters is not shown as stored"_s.arg(stored.size());
+    const QStringList lines = shown.split(u'\n');
+    const qsizetype indent = stored.indexOf(u'(') + 1;
+    const QString blanks(indent, u' ');
+    QString joined;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (line.size() > headerWidth)
+            return u"line %1 has %2 characters"_s.arg(i + 1).arg(line.size());
+        if (i > 0 && (!line.startsWith(blanks) || line.at(indent) == u' '))
+            return u"line %1 is not indented by %2 blanks"_s.arg(i + 1).arg(indent);
+        if (i + 1 < lines.size()) {
+            if (!line.endsWith(u';'))
+                return u"line %1 does not end after a \";\""_s.arg(i + 1);
+            const QString next = lines.at(i + 1).mid(indent);
+            const qsizetype end = next.indexOf(u';');
+            const qsizetype nextArgument = end < 0 ? next.size() : end + 1;
+            if (line.size() + nextArgument <= headerWidth)
+                return u"line %1 leaves out an argument that fits"_s.arg(i + 1);
+        }
+        joined += i > 0 ? line.mid(indent) : line;
+    }
+    return joined == stored ? QString() : u"the lines do not join to the stored header"_s;
+}
+
+// Whether a slug is the name in lower case with "_" between its words: a
+// word starts at a capital or a digit, and every capital or digit that
+// follows a small letter starts one.
+QString slugProblem(const QString &name, const QString &slug)
+{
+    static const QRegularExpression form(u"^[a-z0-9]+(_[a-z0-9]+)*$"_s);
+    if (!form.match(slug).hasMatch())
+        return u"slug %1 is not lower-case words joined by \"_\""_s.arg(slug);
+    QString plain = slug;
+    plain.remove(u'_');
+    if (plain != name.toLower())
+        return u"slug %1 does not spell %2"_s.arg(slug, name);
+    qsizetype at = 0; // position in the name
+    for (qsizetype i = 0; i < slug.size(); ++i) {
+        if (slug.at(i) == u'_') {
+            const QChar c = name.at(at);
+            if (!c.isUpper() && !c.isDigit())
+                return u"slug %1 starts a word at %2"_s.arg(slug, c);
+            continue;
+        }
+        const bool startsWord = at > 0 && (name.at(at).isUpper() || name.at(at).isDigit()) &&
+                                name.at(at - 1).isLower();
+        if (startsWord && slug.at(i - 1) != u'_')
+            return u"slug %1 runs two words together at %2"_s.arg(slug, name.at(at));
+        ++at;
+    }
+    return {};
+}
+
 class Storm
 {
 public:
@@ -295,6 +436,7 @@ private:
     void disclosureClick();
     void codeToggle();
     void triangleClick();
+    void paneClick();
     void typeAhead();
     void arrowKey();
     void resize();
@@ -309,6 +451,8 @@ private:
     QString checkTriangle() const;
     QString checkFunctionPanes() const;
     QString checkLink() const;
+    QString checkFocus() const;
+    QString checkCurrentRows() const;
 
     platform::ListBox *visibleList() const;
     QString listName(const platform::ListBox *list) const;
@@ -316,6 +460,13 @@ private:
     QString rowLabel(const platform::ListBox *list, int row) const;
     std::optional<QPoint> rowPoint(platform::ListBox *list, int row, bool disclosureMark) const;
     QStringList snapshot() const;
+    QList<platform::TextArea *> visiblePanes() const;
+    QString focusName() const;
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+    // Where the keyboard focus must be: on no control (as the window
+    // opens), on the list of the page shown, or on a pane clicked since.
+    enum class Focus { NoControl, PageList, Pane };
 
     quint32 m_seed;
     QRandomGenerator m_random;
@@ -327,6 +478,9 @@ private:
     QString m_problem;
     QString m_groupTextBefore;
     QString m_nameTextBefore;
+    Focus m_focus = Focus::NoControl;
+    platform::TextArea *m_focusPane = nullptr;
+    QHash<QString, QString> m_storedHeaders; // by the name in small letters
 };
 
 QString Storm::run(int events)
@@ -359,6 +513,9 @@ QString Storm::run(int events)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         }
 
+        // The Edit menu as it shows when the user opens it.
+        App().updateMenus();
+
         const QByteArray errors = stderrCapture.take();
         if (errors.contains("Unhandled error"))
             expect(false, u"error report on stderr: "_s + QString::fromLocal8Bit(errors).trimmed());
@@ -378,8 +535,16 @@ void Storm::startWindow()
     outside = Outside{};
     w = wnReference::instance();
     QCoreApplication::processEvents();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        expect(false, u"the main window did not become active"_s);
     App().setActive(true);
     w->setActiveState(true);
+    m_focus = Focus::NoControl;
+    m_focusPane = nullptr;
+    signatures::forEachFunctionHeader([this](const signatures::FunctionHeader &entry) {
+        m_storedHeaders.insert(entry.key.toString().toLower(), entry.header.toString());
+    });
 
     m_folderLists[0] = {w->lsFunctionsByGroup, u"lsFunctionsByGroup"_s,
                         foldersFrom(function_groups::groupNames(), function_groups::groupCount,
@@ -432,6 +597,8 @@ bool Storm::applicable(EventKind kind) const
         return w->btOpenCloseAll->isEnabled() && w->ppDispatcher->listIndex() == m_page;
     case EventKind::TypeAhead:
         return m_page == NamePage;
+    case EventKind::PaneClick:
+        return !visiblePanes().isEmpty();
     case EventKind::LinkPress:
         return !w->stWebLink->isHidden();
     default:
@@ -466,6 +633,7 @@ void Storm::perform(EventKind kind)
     case EventKind::DisclosureClick: disclosureClick(); break;
     case EventKind::CodeToggle: codeToggle(); break;
     case EventKind::TriangleClick: triangleClick(); break;
+    case EventKind::PaneClick: paneClick(); break;
     case EventKind::TypeAhead: typeAhead(); break;
     case EventKind::ArrowKey: arrowKey(); break;
     case EventKind::Resize: resize(); break;
@@ -502,6 +670,7 @@ void Storm::pageSwitch()
         return;
     }
     m_page = row;
+    m_focus = Focus::PageList;
 
     // The selected function goes along between the two function pages.
     if (row == NamePage && groupListShown) {
@@ -543,6 +712,7 @@ void Storm::rowClick(bool twice)
     }
     QWidget *viewport = list->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, *at);
+    m_focus = Focus::PageList;
     if (twice) {
         QTest::mouseDClick(viewport, Qt::LeftButton, {}, *at);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, *at);
@@ -582,6 +752,7 @@ void Storm::disclosureClick()
         return;
     }
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, *at);
+    m_focus = Focus::PageList;
 
     const int after = folderRowNamed(list, name);
     expect(after >= 0 && list->isExpanded(after) == !open,
@@ -636,9 +807,13 @@ void Storm::triangleClick()
 
 void Storm::typeAhead()
 {
-    // Mostly letters that begin function names, a few that begin none.
+    // Mostly letters that begin function names, a few that begin none; now
+    // and then a key between two letters that ends the burst.
     static const QString letters = u"abcdefghilmoprstvABCLSTxyzw"_s;
+    static constexpr Qt::Key burstEnders[] = {Qt::Key_F5, Qt::Key_Insert, Qt::Key_Escape};
+    static const char *const burstEnderNames[] = {"F5", "Insert", "Escape"};
     qbTypeAheadListBox *list = w->lsFunctionsByName;
+    const bool listHasFocus = QApplication::focusWidget() == list;
     const int count = 1 + m_random.bounded(4);
     QString typed;
     QList<int> gaps;
@@ -649,33 +824,51 @@ void Storm::typeAhead()
         const bool atLimit = m_random.bounded(4) == 0;
         gaps.append(i == 0 ? (atLimit ? 30 : 31 + m_random.bounded(90)) : (atLimit ? 29 : 1 + m_random.bounded(28)));
     }
+    const int enderAfter = count > 1 && m_random.bounded(3) == 0 ? m_random.bounded(count - 1) : -1;
+    const int ender = m_random.bounded(int(std::size(burstEnders)));
 
-    // The row each prefix should select: the first in case-blind order whose
-    // beginning sorts at or after it; none leaves the selection alone.
+    // The row each search text should select: the first in case-blind
+    // order whose beginning sorts at or after it; none leaves the selection
+    // alone. A key that does not count starts the search text anew.
     QStringList sorted;
     for (int row = 0; row < list->rowCount(); ++row)
         sorted.append(list->cell(row, 0));
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QString expected = list->text();
-    for (qsizetype n = 1; n <= typed.size(); ++n) {
-        const QString prefix = typed.left(n);
+    QString search;
+    for (qsizetype i = 0; i < typed.size() && listHasFocus; ++i) {
+        search += typed.at(i);
         for (const QString &name : std::as_const(sorted)) {
-            if (name.left(n).compare(prefix, Qt::CaseInsensitive) >= 0) {
+            if (name.left(search.size()).compare(search, Qt::CaseInsensitive) >= 0) {
                 expected = name;
                 break;
             }
         }
+        if (i == enderAfter)
+            search.clear();
     }
 
     QStringList gapTexts;
     for (int gap : std::as_const(gaps))
         gapTexts.append(QString::number(gap));
-    note(u"type %1 into lsFunctionsByName (ticks before each key: %2)"_s.arg(quoted(typed), gapTexts.join(u',')));
+    note(u"type %1 with the focus on %2 (ticks before each key: %3)%4"_s.arg(quoted(typed), focusName(),
+                                                                             gapTexts.join(u','))
+             .arg(enderAfter < 0 ? QString()
+                                 : u", %1 after key %2"_s.arg(QLatin1String(burstEnderNames[ender])).arg(enderAfter + 1)));
 
     for (qsizetype i = 0; i < typed.size(); ++i) {
         outside.ticks += gaps.at(i);
-        QTest::keyClick(list, typed.at(i).toLatin1());
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus) {
+            expect(false, u"no widget has the keyboard focus"_s);
+            return;
+        }
+        QTest::keyClick(focus, typed.at(i).toLatin1());
+        if (i == enderAfter) {
+            outside.ticks += 2;
+            pressKey(burstEnders[ender]);
+        }
     }
 
     expect(list->text() == expected,
@@ -687,21 +880,39 @@ void Storm::arrowKey()
     platform::ListBox *list = visibleList();
     const bool down = m_random.bounded(2) == 0;
     const int selected = list->listIndex();
-    const int current = flatRowOf(list, list->currentItem());
-    note(u"press %1 in %2 (selected row %3, current row %4)"_s.arg(down ? u"Down"_s : u"Up"_s, listName(list))
-             .arg(selected)
-             .arg(current));
+    const int page = w->ppDispatcher->listIndex();
+    const bool listHasFocus = QApplication::focusWidget() == list;
+    note(u"press %1 with the focus on %2 (%3 selects row %4)"_s.arg(down ? u"Down"_s : u"Up"_s, focusName(),
+                                                                    listName(list))
+             .arg(selected));
 
-    QTest::keyClick(list, down ? Qt::Key_Down : Qt::Key_Up);
+    pressKey(down ? Qt::Key_Down : Qt::Key_Up);
 
-    if (selected >= 0 && current == selected) {
-        const int expected = down ? std::min(selected + 1, list->rowCount() - 1) : std::max(selected - 1, 0);
-        expect(list->listIndex() == expected, u"%1 moved the selection of %2 from row %3 to %4, expected %5"_s
-                                                  .arg(down ? u"Down"_s : u"Up"_s, listName(list))
-                                                  .arg(selected)
-                                                  .arg(list->listIndex())
-                                                  .arg(expected));
-    }
+    // A list without a selection has no current row: either key selects
+    // row 0. Keys elsewhere leave the list alone.
+    const int expected = !listHasFocus ? selected
+                         : selected < 0 ? 0
+                         : down         ? std::min(selected + 1, list->rowCount() - 1)
+                                        : std::max(selected - 1, 0);
+    expect(list->listIndex() == expected, u"%1 moved the selection of %2 from row %3 to %4, expected %5"_s
+                                              .arg(down ? u"Down"_s : u"Up"_s, listName(list))
+                                              .arg(selected)
+                                              .arg(list->listIndex())
+                                              .arg(expected));
+    expect(w->ppDispatcher->listIndex() == page,
+           u"%1 switched the page from %2 to %3"_s.arg(down ? u"Down"_s : u"Up"_s).arg(page).arg(
+               w->ppDispatcher->listIndex()));
+}
+
+void Storm::paneClick()
+{
+    const QList<platform::TextArea *> panes = visiblePanes();
+    platform::TextArea *pane = panes.at(m_random.bounded(int(panes.size())));
+    QWidget *viewport = pane->viewport();
+    note(u"click into %1 (%2 x %3)"_s.arg(pane->objectName()).arg(viewport->width()).arg(viewport->height()));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->rect().center());
+    m_focus = Focus::Pane;
+    m_focusPane = pane;
 }
 
 void Storm::resize()
@@ -793,7 +1004,8 @@ QString Storm::checkInvariants() const
 {
     for (const QString &problem : {checkPageLayout(), checkFolderList(m_folderLists[0]),
                                    checkFolderList(m_folderLists[1]), checkFolderList(m_folderLists[2]),
-                                   checkTriangle(), checkFunctionPanes(), checkLink()})
+                                   checkTriangle(), checkFunctionPanes(), checkLink(), checkFocus(),
+                                   checkCurrentRows()})
         if (!problem.isEmpty())
             return problem;
 
@@ -916,12 +1128,28 @@ QString Storm::checkTriangle() const
 QString Storm::checkFunctionPanes() const
 {
     const QString key = w->shownFunction();
-    const signatures::FunctionHeader *header = signatures::findFunctionHeader(key);
-    const QString expectedHeader =
-        header ? signatures::breakFunctionHeader(header->header.toString(), headerWidth) : QString();
-    if (w->txFunctionHeader->text() != expectedHeader)
-        return u"txFunctionHeader holds %1, expected the header of %2: %3"_s.arg(
-            quoted(w->txFunctionHeader->text()), quoted(key), quoted(expectedHeader));
+    const QString shown = w->txFunctionHeader->text();
+    const QString stored = m_storedHeaders.value(key.toLower());
+    if (stored.isEmpty() && !shown.isEmpty())
+        return u"txFunctionHeader holds %1 for %2, which names no function"_s.arg(quoted(shown), quoted(key));
+    if (!stored.isEmpty()) {
+        for (const KnownLayout &layout : knownLayouts) {
+            if (key.compare(layout.key, Qt::CaseInsensitive) != 0)
+                continue;
+            QStringList lines;
+            for (const char16_t *line : layout.lines)
+                if (line)
+                    lines.append(knownLine(line));
+            const QStringList shownLines = shown.split(u'\n');
+            for (qsizetype i = 0; i < std::max(lines.size(), shownLines.size()); ++i)
+                if (shownLines.value(i) != lines.value(i))
+                    return u"txFunctionHeader shows line %1 of %2 as %3, not %4"_s.arg(i + 1).arg(
+                        quoted(key), quoted(shownLines.value(i).right(40)), quoted(lines.value(i).right(40)));
+        }
+        const QString problem = headerLayoutProblem(stored, shown);
+        if (!problem.isEmpty())
+            return u"txFunctionHeader shows the header of %1 as %2: %3"_s.arg(quoted(key), quoted(shown), problem);
+    }
 
     const signatures::ArgumentTable *table = signatures::findArgumentTable(key);
     const int expectedRows = table ? int(table->rows.size()) : 0;
@@ -963,13 +1191,28 @@ QString Storm::checkLink() const
             return u"the browser was asked to open %1"_s.arg(url.toString());
 
     const bool shown = !w->stWebLink->isHidden();
-    QString expected; // the link while the label shows; empty: hidden
+    const QString link = w->webLink();
+    bool expectedShown = false;
+    QString expected; // the link while the label shows; empty: checked by its form
+    QString problem;
     switch (m_page) {
     case GroupPage:
-    case NamePage:
-        if (!w->txFunctionHeader->text().isEmpty())
-            expected = base + u"/docs/refs/functions/"_s + documentation_link::functionSlug(w->shownFunction()) + u'/';
+    case NamePage: {
+        expectedShown = !w->txFunctionHeader->text().isEmpty();
+        if (!expectedShown || !shown)
+            break;
+        const QString name = w->shownFunction();
+        const QString prefix = base + u"/docs/refs/functions/"_s;
+        if (!link.startsWith(prefix) || !link.endsWith(u'/'))
+            return u"the link of %1 is %2"_s.arg(quoted(name), link);
+        const QString slug = link.mid(prefix.size(), link.size() - prefix.size() - 1);
+        for (const KnownText &known : knownSlugs)
+            if (name.compare(known.key, Qt::CaseInsensitive) == 0)
+                expected = prefix + known.text.toString() + u'/';
+        if (expected.isEmpty())
+            problem = slugProblem(name, slug);
         break;
+    }
     case FormatsPage: {
         // The group of a part is the nearest folder row above it.
         const platform::ListBox *formats = w->lsFormats;
@@ -977,23 +1220,90 @@ QString Storm::checkLink() const
         for (int row = 0; row <= formats->listIndex(); ++row)
             if (formats->isFolder(row))
                 group = formats->cell(row, 0);
-        if (const auto path = documentation_link::formatPath(group, formats->text()))
-            expected = base + path->toString();
+        const QString part = formats->text();
+        const bool isPart = part.compare(u"Definition"_s, Qt::CaseInsensitive) == 0 ||
+                            part.compare(u"Examples"_s, Qt::CaseInsensitive) == 0;
+        for (const KnownText &known : knownFormatPaths)
+            if (isPart && group.compare(known.key, Qt::CaseInsensitive) == 0)
+                expected = base + known.text.toString();
+        expectedShown = !expected.isEmpty();
         break;
     }
     case NotesPage:
-        if (const auto path = documentation_link::notePath(w->lsNotes->text()))
-            expected = base + path->toString();
+        for (const KnownText &known : knownNotePaths)
+            if (w->lsNotes->text().compare(known.key, Qt::CaseInsensitive) == 0)
+                expected = base + known.text.toString();
+        expectedShown = !expected.isEmpty();
         break;
     default:
         break;
     }
-    if (shown != !expected.isEmpty())
+    if (shown != expectedShown)
         return u"stWebLink is %1 on page %2 (header %3, shown function %4)"_s.arg(shown ? u"shown"_s : u"hidden"_s)
             .arg(m_page)
             .arg(w->txFunctionHeader->text().isEmpty() ? u"empty"_s : u"set"_s, quoted(w->shownFunction()));
-    if (shown && w->webLink() != expected)
-        return u"the link is %1, expected %2"_s.arg(w->webLink(), expected);
+    if (!shown)
+        return {};
+    if (!problem.isEmpty())
+        return u"the link of %1: %2"_s.arg(quoted(w->shownFunction()), problem);
+    if (!expected.isEmpty() && link != expected)
+        return u"the link is %1, expected %2"_s.arg(link, expected);
+    return {};
+}
+
+QString Storm::checkFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return u"no widget has the keyboard focus: the window is not active"_s;
+    switch (m_focus) {
+    case Focus::NoControl:
+        if (w->focusedControl())
+            return u"the keyboard focus is on %1, expected no control"_s.arg(focusName());
+        break;
+    case Focus::PageList:
+        if (focus != visibleList())
+            return u"the keyboard focus is on %1, expected %2, the list of page %3"_s.arg(focusName(),
+                                                                                         listName(visibleList()))
+                .arg(m_page);
+        break;
+    case Focus::Pane:
+        if (focus != m_focusPane)
+            return u"the keyboard focus is on %1, expected %2, the pane clicked last"_s.arg(
+                focusName(), m_focusPane->objectName());
+        break;
+    }
+
+    // The Edit menu is off while a list or no control has the focus; over a
+    // read-only pane only Copy and Select All are on.
+    const bool overText = m_focus == Focus::Pane;
+    const platform::MenuItem *edit = Menu::Menu().findItem(u"EditMenu"_s);
+    if (edit->isEnabled() != overText)
+        return u"the Edit menu is %1 with the focus on %2"_s.arg(edit->isEnabled() ? u"enabled"_s : u"disabled"_s,
+                                                                focusName());
+    if (overText) {
+        for (const char *item : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}) {
+            const bool on = Menu::Menu().findItem(QLatin1String(item))->isEnabled();
+            const bool acts = !std::strcmp(item, "EditCopy") || !std::strcmp(item, "EditSelectAll");
+            if (on != acts)
+                return u"%1 is %2 over the read-only %3"_s.arg(QLatin1String(item), on ? u"enabled"_s : u"disabled"_s,
+                                                              focusName());
+        }
+    }
+    return {};
+}
+
+QString Storm::checkCurrentRows() const
+{
+    // The keyboard cursor is the selected row, or none without a selection.
+    const platform::ListBox *lists[] = {w->lsFunctionsByGroup, w->lsFunctionsByName, w->lsConstants, w->lsFormats,
+                                        w->lsNotes};
+    for (const platform::ListBox *list : lists) {
+        const int current = flatRowOf(list, list->currentItem());
+        if (current != list->listIndex())
+            return u"%1 has row %2 current and row %3 selected"_s.arg(listName(list)).arg(current).arg(
+                list->listIndex());
+    }
     return {};
 }
 
@@ -1044,6 +1354,37 @@ std::optional<QPoint> Storm::rowPoint(platform::ListBox *list, int row, bool dis
     if (disclosureMark)
         return QPoint(rect.left() - list->indentation() / 2, rect.center().y());
     return rect.center();
+}
+
+// The text panes of the page shown that a click can reach.
+QList<platform::TextArea *> Storm::visiblePanes() const
+{
+    QList<platform::TextArea *> panes;
+    for (platform::TextArea *pane :
+         {w->txFunctionHeader, w->txExamples, w->txDescription, w->txFormats, w->txNotes})
+        if (!pane->isHidden() && !pane->viewport()->rect().isEmpty())
+            panes.append(pane);
+    return panes;
+}
+
+QString Storm::focusName() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return u"nothing"_s;
+    return focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
+                                         : focus->objectName();
+}
+
+// A key goes where a keyboard sends it: to the focused widget.
+void Storm::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus) {
+        expect(false, u"no widget has the keyboard focus"_s);
+        return;
+    }
+    QTest::keyClick(focus, key, modifiers);
 }
 
 // What a pick that lays out no page must leave alone.

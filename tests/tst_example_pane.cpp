@@ -47,8 +47,7 @@ private slots:
         QTest::newRow("the longest") << "VectorPlotOptions" << 11;
         QTest::newRow("one line") << "VennDiagram" << 1;
         QTest::newRow("in no list") << "TableCellPadding" << 2;
-        const examples::ExampleEntry *openDrawing = examples::findExample(u"OpenDrawing");
-        QTest::newRow("any letter case") << "opendrawing" << (openDrawing ? int(openDrawing->lines.size()) : -1);
+        QTest::newRow("any letter case") << "opendrawing" << 3;
     }
 
     void scriptsAreTheirLinesJoined()

@@ -3,6 +3,8 @@
 
 #include "platform/list_box.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -182,6 +184,152 @@ private slots:
         QVERIFY(list.cellBold(0, 0));
         QVERIFY(list.topLevelItem(0)->font(0).bold());
         QCOMPARE(list.topLevelItem(0)->font(0).pixelSize(), 23);
+    }
+
+    // An ExpandRow handler may take rows away, the expanding folder among
+    // them, before it adds one: the row added then stands at the top level.
+    void anExpandHandlerMayRemoveItsOwnFolder_data()
+    {
+        QTest::addColumn<QString>("removal");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("lastAdded");
+        QTest::newRow("every row") << "deleteAllRows" << QStringList{"added"} << 0;
+        QTest::newRow("the folder") << "removeRow folder" << QStringList{"A", "added"} << 1;
+        QTest::newRow("another row") << "removeRow other" << QStringList{"B", "added"} << 1;
+    }
+
+    void anExpandHandlerMayRemoveItsOwnFolder()
+    {
+        QFETCH(QString, removal);
+        QFETCH(QStringList, texts);
+        QFETCH(int, lastAdded);
+        FolderList fixture;
+        fixture.list.expandRow.attach([&](int row) {
+            if (removal == QLatin1String("deleteAllRows"))
+                fixture.list.deleteAllRows();
+            else
+                fixture.list.removeRow(removal.endsWith(QLatin1String("folder")) ? row : 0);
+            fixture.list.addRow(QStringLiteral("added"));
+        });
+        fixture.list.setExpanded(1, true);
+        QCOMPARE(fixture.texts(), texts);
+        QCOMPARE(fixture.list.lastAddedRow(), lastAdded);
+        QCOMPARE(fixture.list.cell(lastAdded, 0), QStringLiteral("added"));
+        // A later row goes where it belongs.
+        fixture.list.addRow(QStringLiteral("later"));
+        QCOMPARE(fixture.texts().last(), QStringLiteral("later"));
+    }
+
+    // Folders hold plain rows only: a folder added while a folder opens is
+    // refused (with a warning in debug builds), and the flat row indices
+    // stay right.
+    void foldersDoNotNest()
+    {
+#ifndef QT_NO_DEBUG
+        QTest::ignoreMessage(QtWarningMsg,
+                             "ListBox::addFolder: a folder cannot be added below an opening folder; refused");
+#endif
+        FolderList fixture;
+        fixture.list.expandRow.attach([&](int row) {
+            fixture.list.addRow(QStringLiteral("first"));
+            fixture.list.addFolder(QStringLiteral("nested"));
+            fixture.list.addRow(QStringLiteral("second"));
+            fixture.events.append(QStringLiteral("expand %1").arg(row));
+        });
+        fixture.list.setExpanded(0, true);
+        QCOMPARE(fixture.texts(), (QStringList{"A", "first", "second", "B"}));
+        QCOMPARE(fixture.list.lastAddedRow(), 2);
+        QCOMPARE(fixture.list.topLevelItem(0)->childCount(), 2);
+        QVERIFY(!fixture.list.isFolder(1) && !fixture.list.isFolder(2));
+        QCOMPARE(fixture.events, QStringList{QStringLiteral("expand 0")});
+    }
+
+    void rowHeight()
+    {
+        QFont font = QApplication::font();
+        font.setPixelSize(10);
+        platform::ListBox natural;
+        platform::ListBox fixed;
+        fixed.setRowHeight(16);
+        for (platform::ListBox *list : {&natural, &fixed}) {
+            list->setFont(font);
+            list->addRow(QStringLiteral("one"));
+            list->addRow(QStringLiteral("two"));
+            list->resize(200, 200);
+            list->show();
+            QVERIFY(QTest::qWaitForWindowExposed(list));
+        }
+        auto heightOf = [](platform::ListBox &list, int row) {
+            return list.visualItemRect(list.topLevelItem(row)).height();
+        };
+        QCOMPARE(heightOf(fixed, 0), 16);
+        QCOMPARE(heightOf(fixed, 1), 16);
+        QCOMPARE(fixed.visualItemRect(fixed.topLevelItem(1)).top(), 16);
+        QVERIFY(heightOf(natural, 0) < 16);
+
+        // The height holds through a change of font, and back to the font's
+        // own height with 0.
+        QFont bigger = font;
+        bigger.setPixelSize(13);
+        fixed.setFont(bigger);
+        QTRY_COMPARE(heightOf(fixed, 0), 16);
+        fixed.setFont(font);
+        fixed.setRowHeight(0);
+        QTRY_COMPARE(heightOf(fixed, 0), heightOf(natural, 0));
+    }
+
+    // A list with no selection has no current row: the first Down selects
+    // row 0, as in a native list, and no row draws a focus frame.
+    void keyboardFocusWithoutASelection_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("Down") << int(Qt::Key_Down) << 0;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 0;
+    }
+
+    void keyboardFocusWithoutASelection()
+    {
+        QFETCH(int, key);
+        QFETCH(int, selected);
+        platform::ListBox list;
+        for (const char *text : {"same", "same", "other"})
+            list.addRow(QString::fromLatin1(text));
+        list.resize(200, 200);
+        list.show();
+        list.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        list.setFocus();
+        QVERIFY(list.hasFocus());
+        QVERIFY(!list.currentIndex().isValid());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(list.listIndex(), selected);
+
+        // Taking the selection away takes the current row with it.
+        list.setListIndex(-1);
+        QVERIFY(!list.currentIndex().isValid());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(list.listIndex(), 0);
+    }
+
+    void noRowDrawsAFocusFrame()
+    {
+        platform::ListBox list;
+        list.addRow(QStringLiteral("same"));
+        list.addRow(QStringLiteral("same"));
+        list.resize(200, 100);
+        list.show();
+        list.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        list.setFocus();
+        // The keyboard cursor on row 0, which is not selected.
+        list.selectionModel()->setCurrentIndex(list.model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        QVERIFY(list.hasFocus());
+        const QImage picture = list.viewport()->grab().toImage();
+        const QRect first = list.visualItemRect(list.topLevelItem(0));
+        const QRect second = list.visualItemRect(list.topLevelItem(1));
+        QCOMPARE(picture.copy(first), picture.copy(second));
     }
 
     void lastAddedRowAndAlignment()

@@ -160,6 +160,40 @@ private slots:
         application->order = nullptr;
     }
 
+    // The enabling pass turns on only the Edit items that can act on the
+    // focused text: over read-only text, Copy and Select All.
+    void editItemsFollowTheFocusedText_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QStringList>("enabled");
+        const QStringList all{"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"};
+        QTest::newRow("read-only") << true << QStringList{"EditCopy", "EditSelectAll"};
+        QTest::newRow("writable") << false << all;
+    }
+
+    void editItemsFollowTheFocusedText()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QStringList, enabled);
+        EditingWindow window;
+        window.installMenuBar(&Menu::Menu());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.area->setReadOnly(readOnly);
+        window.area->setFocus();
+        QTRY_VERIFY(window.area->hasFocus());
+        application->updateMenus();
+
+        QStringList on;
+        for (const char *name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+            if (Menu::Menu().findItem(QLatin1String(name))->isEnabled())
+                on.append(QLatin1String(name));
+        QCOMPARE(on, enabled);
+        QVERIFY(Menu::Menu().findItem(QStringLiteral("EditMenu"))->isEnabled());
+        QVERIFY(Menu::Menu().findItem(QStringLiteral("FileClose"))->isEnabled());
+    }
+
     void editItemsWorkOnTheFocusedTextAndNeverChangeReadOnlyText()
     {
         EditingWindow window;

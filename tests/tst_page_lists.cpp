@@ -138,6 +138,66 @@ private slots:
         QVERIFY(window->stWebLink->isHidden());
     }
 
+    // The scan for a part's group ignores letter case, as every comparison
+    // of the page does.
+    void theFormatGroupIsFoundInAnyLetterCase()
+    {
+        window->ppDispatcher->setListIndex(Formats);
+        window->lsFormats->setCell(3, 0, QStringLiteral("DATE & TIME FORMATS"));
+        window->lsFormats->setListIndex(4);
+        QCOMPARE(window->txFormats->text(), Descriptions::getDescDateTimeFormatDefinition());
+        QCOMPARE(window->webLink(), link("/docs/refs/datetime/#output"));
+
+        // The group row itself is no part: the pane keeps its text.
+        window->lsFormats->setListIndex(3);
+        QCOMPARE(window->txFormats->text(), Descriptions::getDescDateTimeFormatDefinition());
+        QVERIFY(window->stWebLink->isHidden());
+
+        // Coming back to the page finds the same group.
+        window->lsFormats->setListIndex(5);
+        window->ppDispatcher->setListIndex(Notes);
+        window->ppDispatcher->setListIndex(Formats);
+        QCOMPARE(window->webLink(), link("/docs/refs/datetime/#output"));
+    }
+
+    // With the pane scrolled down, a new part or topic shows from its first
+    // line, a group row leaves the text and its scroll position alone, and
+    // no selection keeps the text but scrolls it to the top.
+    void thePaneScrollsForANewTextOnly_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("then");
+        QTest::addColumn<bool>("keepsText");
+        QTest::addColumn<bool>("keepsScroll");
+        QTest::newRow("format part") << int(Formats) << 1 << 5 << false << false;
+        QTest::newRow("format group row") << int(Formats) << 1 << 3 << true << true;
+        QTest::newRow("no format row") << int(Formats) << 1 << -1 << true << false;
+        QTest::newRow("note topic") << int(Notes) << 0 << 4 << false << false;
+        QTest::newRow("no note topic") << int(Notes) << 0 << -1 << true << false;
+    }
+
+    void thePaneScrollsForANewTextOnly()
+    {
+        QFETCH(int, page);
+        QFETCH(int, first);
+        QFETCH(int, then);
+        QFETCH(bool, keepsText);
+        QFETCH(bool, keepsScroll);
+        window->ppDispatcher->setListIndex(page);
+        platform::ListBox *list = page == Formats ? window->lsFormats : window->lsNotes;
+        platform::TextArea *pane = page == Formats ? window->txFormats : window->txNotes;
+        list->setListIndex(first);
+        const QString text = pane->text();
+        pane->setScrollPosition(3);
+        QCOMPARE(pane->scrollPosition(), 3);
+
+        list->setListIndex(then);
+        QCOMPARE(list->listIndex(), then);
+        QCOMPARE(pane->text() == text, keepsText);
+        QCOMPARE(pane->scrollPosition(), keepsScroll ? 3 : 0);
+    }
+
     void notesListTheSevenTopics()
     {
         QCOMPARE(rowTexts(window->lsNotes), (QStringList{"Image quality", "Texts", "Styled Texts", "Comments",

@@ -175,6 +175,9 @@ private slots:
         QTest::newRow("delete") << int(Qt::Key_Delete) << 0 << "" << QString(QChar(127));
         QTest::newRow("accented") << int(Qt::Key_Eacute) << 0 << QStringLiteral("\u00E9") << QStringLiteral("\u00E9");
         QTest::newRow("shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << "" << "";
+        QTest::newRow("control alone") << int(Qt::Key_Control) << int(Qt::ControlModifier) << "" << "";
+        QTest::newRow("F5") << int(Qt::Key_F5) << 0 << "" << QString(QChar(16));
+        QTest::newRow("insert") << int(Qt::Key_Insert) << 0 << "" << QString(QChar(16));
     }
 
     void keyTexts()

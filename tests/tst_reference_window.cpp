@@ -17,6 +17,16 @@ bool shown(const QWidget *widget)
     return !widget->isHidden();
 }
 
+enum Page { ByGroup = 0, ByName = 1, Constants = 3, Formats = 4, Notes = 5 };
+
+// Keys go where a keyboard sends them: to the focused widget.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key, modifiers);
+}
+
 } // namespace
 
 class ReferenceWindowTest : public QObject
@@ -25,6 +35,37 @@ class ReferenceWindowTest : public QObject
 
 private:
     wnReference *window = nullptr;
+
+    void activate()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    // Picks a page as the user does; the page's list then has the focus.
+    void showPage(int page)
+    {
+        if (page == ByGroup)
+            window->ppDispatcher->setListIndex(Constants);
+        window->ppDispatcher->setListIndex(page);
+    }
+
+    platform::ListBox *listOf(int page) const
+    {
+        switch (page) {
+        case ByName: return window->lsFunctionsByName;
+        case Constants: return window->lsConstants;
+        case Formats: return window->lsFormats;
+        case Notes: return window->lsNotes;
+        default: return window->lsFunctionsByGroup;
+        }
+    }
+
+    bool editMenuEnabled() const
+    {
+        App().updateMenus();
+        return Menu::Menu().findItem(QStringLiteral("EditMenu"))->isEnabled();
+    }
 
 private slots:
     void init() { window = test_support::freshWindow(); }
@@ -140,6 +181,9 @@ private slots:
         QVERIFY(window->btOpenCloseAll->isEnabled());
         QCOMPARE(window->lsFunctionsByGroup->listIndex(), -1);
         QCOMPARE(window->lsFunctionsByName->listIndex(), -1);
+        // Activation gives the focus back to where Open left it: on no control.
+        activate();
+        QVERIFY(QApplication::focusWidget());
         QVERIFY(!window->focusedControl());
         QCOMPARE(window->txFunctionHeader->text(), QString());
         // The panes never show their design colours.
@@ -151,6 +195,83 @@ private slots:
         window->btOpenCloseAll->click();
         QCOMPARE(window->lsFunctionsByGroup->rowCount(), 266);
         QVERIFY(window->btOpenCloseAll->doRunActionEvent);
+    }
+
+    void theFirstDownSelectsTheFirstRow_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Functions by Group") << int(ByGroup) << "Axes";
+        QTest::newRow("Functions by Name") << int(ByName) << "AddArc";
+        QTest::newRow("Constants") << int(Constants) << "AreaChart appearance";
+        QTest::newRow("Format Specifiers") << int(Formats) << "Number Formats";
+        QTest::newRow("Important Notes") << int(Notes) << "Image quality";
+    }
+
+    void theFirstDownSelectsTheFirstRow()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, first);
+        activate();
+        showPage(page);
+        platform::ListBox *list = listOf(page);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(list->listIndex(), -1);
+        press(Qt::Key_Down);
+        QCOMPARE(list->text(), first);
+        press(Qt::Key_Down);
+        QCOMPARE(list->listIndex(), 1);
+    }
+
+    // The triangle never takes the focus: after a click the list that had
+    // it keeps it, and the next key goes to that list, not to the popup.
+    void theTriangleLeavesTheFocusOnTheList_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Functions by Group") << int(ByGroup) << "Axes";
+        QTest::newRow("Constants") << int(Constants) << "AreaChart appearance";
+        QTest::newRow("Format Specifiers") << int(Formats) << "Number Formats";
+    }
+
+    void theTriangleLeavesTheFocusOnTheList()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, first);
+        activate();
+        showPage(page);
+        platform::ListBox *list = listOf(page);
+        QCOMPARE(QApplication::focusWidget(), list);
+
+        for (int click = 0; click < 2; ++click) {
+            QTest::mouseClick(window->btOpenCloseAll, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), list);
+            QVERIFY(!editMenuEnabled());
+        }
+        press(Qt::Key_Down);
+        QCOMPARE(window->ppDispatcher->listIndex(), page);
+        QVERIFY(shown(list));
+        QCOMPARE(list->text(), first);
+    }
+
+    void onlyTheNameListHasItsOwnRowHeight()
+    {
+        showPage(ByName);
+        QCoreApplication::processEvents();
+        platform::ListBox *names = window->lsFunctionsByName;
+        QCOMPARE(names->visualItemRect(names->topLevelItem(0)).height(), 16);
+        QCOMPARE(names->visualItemRect(names->topLevelItem(1)).top(), 16);
+
+        // The other lists keep their font's row height.
+        showPage(Notes);
+        QCoreApplication::processEvents();
+        platform::ListBox *notes = window->lsNotes;
+        const int fontRow = notes->visualItemRect(notes->topLevelItem(0)).height();
+        QVERIFY2(fontRow < 16, qPrintable(QString::number(fontRow)));
+        showPage(ByGroup);
+        QCoreApplication::processEvents();
+        platform::ListBox *groups = window->lsFunctionsByGroup;
+        QCOMPARE(groups->visualItemRect(groups->topLevelItem(0)).height(), fontRow);
     }
 
     void shortTitleNeedsShiftAndControl_data()
@@ -202,6 +323,7 @@ private slots:
         QCOMPARE(test_support::outside().quitCodes, QList<int>{0});
     }
 
+    // Over a read-only pane only the items that can act on its text are on.
     void editMenuIsOffOverListsAndNoControl_data()
     {
         QTest::addColumn<QString>("focus");
@@ -217,15 +339,19 @@ private slots:
     {
         QFETCH(QString, focus);
         QFETCH(bool, enabled);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        activate();
         if (focus.isEmpty())
             window->focusNoControl();
         else
             window->content()->findChild<QWidget *>(focus)->setFocus();
-        App().updateMenus();
-        QCOMPARE(Menu::Menu().findItem(QStringLiteral("EditMenu"))->isEnabled(), enabled);
+        QCOMPARE(editMenuEnabled(), enabled);
         QVERIFY(HelpAbout()->isEnabled());
+        if (!enabled)
+            return;
+        for (const char *item : {"EditCopy", "EditSelectAll"})
+            QVERIFY2(Menu::Menu().findItem(QLatin1String(item))->isEnabled(), item);
+        for (const char *item : {"EditUndo", "EditCut", "EditPaste", "EditClear"})
+            QVERIFY2(!Menu::Menu().findItem(QLatin1String(item))->isEnabled(), item);
     }
 
     void aShortWindowHidesTheExamplesCaption()

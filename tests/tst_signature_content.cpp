@@ -4,6 +4,7 @@
 // its key, so that one run lists everything still to balance.
 // tools/signature_stats.py prints the same figures straight from the sources.
 
+#include "content/signatures/header_wrap.h"
 #include "content/signatures/signatures.h"
 
 #include <QHash>
@@ -536,28 +537,10 @@ QStringView cell(const ArgumentRow &row, int column)
     }
 }
 
-// A local copy of the header pane's layout: cut after the last ";" within the width, every
-// continuation line indented to the column after the first "(".
+// The lines of the header pane, as the program lays a header out.
 QStringList wrapHeader(QStringView header, int width = lineWidth)
 {
-    if (header.size() <= width)
-        return {header.toString()};
-    const qsizetype indent = header.indexOf(u'(') + 1;
-    if (indent >= width)
-        return {header.toString()};
-    QStringList lines;
-    QString rest = header.toString();
-    while (rest.size() > width) {
-        qsizetype cut = width;
-        while (cut > 0 && rest.at(cut - 1) != u';')
-            --cut;
-        if (cut <= indent)
-            cut = width; // no ";" to cut after: cut hard so that the wrap still ends
-        lines.append(rest.left(cut));
-        rest = QString(indent, u' ') + rest.mid(cut);
-    }
-    lines.append(rest);
-    return lines;
+    return signatures::breakFunctionHeader(header.toString(), width).split(u'\n');
 }
 
 // The header's argument names; "()" gives none.
@@ -740,7 +723,7 @@ private slots:
     void notesAndCells();
 };
 
-// The figures below rest on this copy of the layout, so it is pinned to the known layouts first.
+// The figures below rest on the program's layout, so it is pinned to the known layouts first.
 void TestSignatureContent::wrapReference_data()
 {
     QTest::addColumn<QString>("header");

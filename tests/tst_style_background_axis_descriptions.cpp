@@ -259,7 +259,7 @@ private slots:
                              "\n\nWith sourceType=stream", "\n\nImporting pictures from the clipboard",
                              "\n\nOn bar charts", "scaled and stacked", "scaling value", "stackAndScaleAt"});
         row("ShadowStyle", {"ShadowStyle()", "symbols, lines, borders and fills", "gray", "offset", "blur radius",
-                            "three pixels", "effect", "up to three values", "offset in x", "offset in y",
+                            "three pixels", "shadowEffect", "up to three values", "offset in x", "offset in y",
                             "blur radius", "subtle shadow", "glow"});
         row("SymbolStyle", {"SymbolStyle()", "each data series", "12 default symbols", "(type: 1..12)",
                             "\n\nSeries that are not given a symbol color", "16 default colors",

@@ -5,7 +5,10 @@
 #include "platform/seams.h"
 #include "content/function_groups.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -75,6 +78,9 @@ private slots:
         QTest::newRow("29 ticks go on") << QStringList{"s", "c"} << QList<int>{0, 29} << none << "Scaling" << true;
         QTest::newRow("30 ticks start anew") << QStringList{"s", "c"} << QList<int>{0, 30} << none
                                              << "CandlestickChart" << true;
+        // The limit is between one key and the next, not from the first.
+        QTest::newRow("40 ticks in three keys") << QStringList{"s", "c", "a"} << QList<int>{0, 20, 20} << none
+                                                << "Scaling" << true;
         QTest::newRow("space counts") << QStringList{" "} << QList<int>{0} << none << "AddArc" << true;
         QTest::newRow("tilde counts") << QStringList{"~"} << QList<int>{0} << none << "" << true;
         QTest::newRow("shift counts") << QStringList{"S", "C"} << QList<int>{0, 3}
@@ -136,15 +142,70 @@ private slots:
         QCOMPARE(list.text(), before);
     }
 
+    // The match sets the selected row even when it is selected already: the
+    // keyboard cursor, left on another row meanwhile, comes back to it, so
+    // that Down goes on from the row found.
     void aMatchSelectsEvenTheSelectedRow()
     {
         Probe list;
         fillWithFunctionNames(list);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
         QVERIFY(list.type(QStringLiteral("s")));
         QCOMPARE(list.changes, 1);
+        const int found = list.listIndex();
+        list.selectionModel()->setCurrentIndex(list.model()->index(3, 0), QItemSelectionModel::NoUpdate);
         now += 40;
         QVERIFY(list.type(QStringLiteral("s")));
-        QCOMPARE(list.text(), QStringLiteral("SankeyDiagram"));
+        QCOMPARE(list.listIndex(), found);
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(list.text(), QStringLiteral("SankeyDiagramData"));
+    }
+
+    // Every key but a lone modifier ends a burst unless it counts: function
+    // keys, Insert, and Tab and Shift+Tab, which Qt would take for moving
+    // the focus before the list sees them. Keys go to the focused widget.
+    void otherKeysEndTheBurst_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("modifiers");
+        QTest::addColumn<QString>("selected");
+        const int shift = int(Qt::ShiftModifier);
+        QTest::newRow("F5") << QList<int>{Qt::Key_S, Qt::Key_F5, Qt::Key_C} << QList<int>{0, 0, 0}
+                            << "CandlestickChart";
+        QTest::newRow("Insert") << QList<int>{Qt::Key_S, Qt::Key_Insert, Qt::Key_C} << QList<int>{0, 0, 0}
+                                << "CandlestickChart";
+        QTest::newRow("Tab, Shift+Tab") << QList<int>{Qt::Key_S, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_C}
+                                        << QList<int>{0, 0, shift, 0} << "CandlestickChart";
+        QTest::newRow("lone Shift") << QList<int>{Qt::Key_S, Qt::Key_Shift, Qt::Key_C} << QList<int>{0, shift, 0}
+                                    << "Scaling";
+        QTest::newRow("lone Control") << QList<int>{Qt::Key_S, Qt::Key_Control, Qt::Key_C}
+                                      << QList<int>{0, int(Qt::ControlModifier), 0} << "Scaling";
+    }
+
+    void otherKeysEndTheBurst()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, modifiers);
+        QFETCH(QString, selected);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *list = new Probe;
+        fillWithFunctionNames(*list);
+        layout->addWidget(list);
+        layout->addWidget(new QLineEdit); // where Tab takes the focus
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        list->setFocus();
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            now += 2;
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, Qt::Key(keys.at(i)), Qt::KeyboardModifiers(modifiers.at(i)));
+        }
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(list->text(), selected);
     }
 
     void emptyListConsumesAndSelectsNothing()

@@ -332,8 +332,8 @@ QString getDescShadowStyle()
     constexpr QStringView text =
         u"ShadowStyle() varies the shadows of the chart symbols, lines, borders and fills. By "
         u"default, the shadow is gray, with an offset and a blur radius of three pixels each. The "
-        u"argument effect takes up to three values: the offset in x direction, the offset in y "
-        u"direction and the blur radius. By varying these three values you can create subtle "
+        u"argument shadowEffect takes up to three values: the offset in x direction, the offset "
+        u"in y direction and the blur radius. By varying these values you can create subtle "
         u"shadow effects as well as glow effects.";
     return text.toString();
 }

@@ -18,7 +18,7 @@ constexpr QStringView AddArrow[] = {
 
 constexpr QStringView AddArrowExt[] = {
     u"AddArrowExt(M 50 150 L 250 50)",
-    u"AddArrowExt(M 50 150 A 100 60 0 0 1 250 150;2;steelBlue)",
+    u"AddArrowExt(M 50 150 A 250 150 100 60 0 0 1;2;steelBlue)",
 };
 
 constexpr QStringView AddEllipse[] = {

@@ -71,7 +71,7 @@ constexpr FunctionHeader headers[] = {
     {u"AxisMinorTickLabelOptions", u"AxisMinorTickLabelOptions(axisIndex;location;hOffset;vOffset;labelEveryNthTickMark;startAtTickMark;repeatLabelPattern)"},
     // Legend
     {u"LegendColorScale", u"LegendColorScale(scaleValues;reverseScale;scaleInset;tickLength;tickOffset;tickStroke;tickColor;mirrorTicks;numOfSubTicks;subTickLength;labelFormat;borderStroke;borderColor)"},
-    {u"LegendColorTones", u"LegendColorTones(reverseScale;toneWidth;toneHeight;toneGap;toneShape;labelFormat;labelGap;scaleInset)"},
+    {u"LegendColorTones", u"LegendColorTones(reverseScale;toneWidth;toneHeight;toneGap;markerShape;labelFormat;labelGap;scaleInset)"},
     {u"LegendTexts", u"LegendTexts(text1;text2;...;text10000)"},
     {u"LegendStyle", u"LegendStyle(font;size;style;color;alignment;orientation;textWidthMax;textHeightMax;ellipsisPosition;shadowEffect;shadowColor)"},
     {u"LegendBackground", u"LegendBackground(fillColor;fillColorVariant;borderStroke;borderColor;borderColorVariant;shadowEffect;shadowColor)"},
@@ -102,8 +102,8 @@ constexpr ArgumentRow AxisLabelBackground[] = {
 
 constexpr ArgumentRow AxisLabelBackgroundOptions[] = {
     {u"axisIndex", u"int", u"0..10000", u"all", u""},
-    {u"cornerRadius", u"num", u"0..1000 ", u"0", u"px or % of drawingDiag"},
-    {u"padding", u"num", u"0..1000 ", u"2%", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num[]", u"0..1000 ", u"0", u"px or % of drawingDiag"},
+    {u"padding", u"num[]", u"0..1000 ", u"2%", u"px or % of drawingDiag"},
 };
 
 constexpr ArgumentRow AxisLabelOptions[] = {
@@ -121,8 +121,8 @@ constexpr ArgumentRow AxisLabelStyle[] = {
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
     {u"alignment", u"int", u"    1..3    ", u"3", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
+    {u"textWidthMax", u"num", u"   -1..10000", u"-1", u"-1...No limit"},
+    {u"textHeightMax", u"num", u"   -1..10000", u"-1", u""},
     {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
@@ -148,8 +148,8 @@ constexpr ArgumentRow AxisMajorTickLabelOptions[] = {
     {u"location", u"int", u"   1..3    ", u"(autom.)", u""},
     {u"hOffset", u"num", u"-inf..+inf ", u"0", u"Dimension:[pt]"},
     {u"vOffset", u"num", u"-inf..+inf ", u"0", u"Dimension:[pt]"},
-    {u"labelEveryNthTickMark", u"int", u"   1..1000 ", u"1", u""},
-    {u"startAtTickMark", u"int", u"   1..1000 ", u"1", u""},
+    {u"labelEveryNthTickMark", u"int", u"   1..100  ", u"1", u""},
+    {u"startAtTickMark", u"int", u"   1..100  ", u"1", u""},
 };
 
 constexpr ArgumentRow AxisMajorTickLabelStyle[] = {
@@ -160,8 +160,8 @@ constexpr ArgumentRow AxisMajorTickLabelStyle[] = {
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
     {u"alignment", u"int", u"    1..3    ", u"1", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
+    {u"textWidthMax", u"num", u"   -1..10000", u"-1", u"-1...No limit"},
+    {u"textHeightMax", u"num", u"   -1..10000", u"-1", u""},
     {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
@@ -179,7 +179,7 @@ constexpr ArgumentRow AxisMajorTicks[] = {
     {u"axisIndex", u"int", u" 0..10000", u"all", u""},
     {u"length", u"num", u" 0..1000 ", u"5", u"Dimension:[pt]"},
     {u"stroke", u"num[]", u" 0..1000 ", u"1", u""},
-    {u"color", u"rgba", u" 0..255  ", u"black", u""},
+    {u"color", u"rgba", u" 0..255  ", u"gray", u""},
     {u"colorVariant", u"int", u"-1..128  ", u"solid", u""},
     {u"location", u"int", u" 1..3    ", u"out", u""},
 };
@@ -189,8 +189,8 @@ constexpr ArgumentRow AxisMinorTickLabelOptions[] = {
     {u"location", u"int", u"   1..3    ", u"(autom.)", u""},
     {u"hOffset", u"num", u"-inf..+inf ", u"0", u"Dimension:[pt]"},
     {u"vOffset", u"num", u"-inf..+inf ", u"0", u"Dimension:[pt]"},
-    {u"labelEveryNthTickMark", u"int", u"   1..1000 ", u"1", u""},
-    {u"startAtTickMark", u"int", u"   1..1000 ", u"1", u""},
+    {u"labelEveryNthTickMark", u"int", u"   1..100  ", u"1", u""},
+    {u"startAtTickMark", u"int", u"   1..100  ", u"1", u""},
     {u"repeatLabelPattern", u"int", u"   0..1    ", u"on", u""},
 };
 
@@ -214,7 +214,7 @@ constexpr ArgumentRow Scaling[] = {
     {u"type", u"int", u"     1..3    ", u"linear", u""},
     {u"minValue", u"num", u"  -inf..+inf ", u"(autom.)", u""},
     {u"maxValue", u"num", u"  -inf..+inf ", u"(autom.)", u""},
-    {u"numOfMajorIntervals", u"int", u"   -18..1000 ", u"8", u""},
+    {u"numOfMajorIntervals", u"int", u"   -18..1000 ", u"4", u""},
     {u"numOfMinorIntervals", u"int", u"   -18..1000 ", u"1", u""},
     {u"logBaseValue", u"num", u"1.0001..1e6  ", u"10", u""},
     {u"useEquidistantLogScaling", u"int", u"     0..1    ", u"off", u""},
@@ -241,8 +241,8 @@ constexpr ArgumentRow ChartBackground[] = {
 };
 
 constexpr ArgumentRow ChartBackgroundOptions[] = {
-    {u"cornerRadius", u"num", u"0..1000", u"0", u"px or % of drawingDiag"},
-    {u"padding", u"num", u"0..1000", u"2%", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num[]", u"0..1000", u"0", u"px or % of drawingDiag"},
+    {u"padding", u"num[]", u"0..1000", u"2%", u"px or % of drawingDiag"},
 };
 
 constexpr ArgumentRow ChartBackgroundPict[] = {
@@ -343,7 +343,7 @@ constexpr ArgumentRow LegendOptions[] = {
     {u"hOffset", u"num", u"-inf..+inf", u"0", u"Dimension:[pt]"},
     {u"vOffset", u"num", u"-inf..+inf", u"0", u"Dimension:[pt]"},
     {u"distribution", u"int[]", u"  -1..1000", u"see desc.", u""},
-    {u"markerType", u"int", u"  -1..7   ", u"automatic", u""},
+    {u"markerType", u"int", u"   0..15  ", u"automatic", u""},
     {u"markerWidth", u"num", u"   0..100 ", u"12", u"Dimension:[pt]"},
     {u"markerHeight", u"num", u"   0..100 ", u"12", u"Dimension:[pt]"},
     {u"markerGap", u"num", u"   0..100 ", u"10", u"Dimension:[pt]"},
@@ -360,8 +360,8 @@ constexpr ArgumentRow LegendStyle[] = {
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
     {u"alignment", u"int", u"    1..4    ", u"1", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
+    {u"textWidthMax", u"num", u"   -1..10000", u"-1", u"-1...No limit"},
+    {u"textHeightMax", u"num", u"   -1..10000", u"-1", u""},
     {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
@@ -383,8 +383,8 @@ constexpr ArgumentRow LegendTitle[] = {
     {u"alignment", u"int", u"    1..4    ", u"left", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
     {u"gap", u"num", u"    0..10000", u"10", u"Dimension:[pt]"},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
+    {u"textWidthMax", u"num", u"   -1..10000", u"-1", u"-1...No limit"},
+    {u"textHeightMax", u"num", u"   -1..10000", u"-1", u""},
     {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
@@ -399,7 +399,7 @@ constexpr ArgumentRow LegendColorScale[] = {
     {u"tickStroke", u"num[]", u"   0..1000", u"1", u""},
     {u"tickColor", u"rgba", u"   0..255 ", u"#aaaf", u""},
     {u"mirrorTicks", u"int", u"   0..1   ", u"off", u""},
-    {u"numOfSubTicks", u"int", u"   0..100 ", u"4", u""},
+    {u"numOfSubTicks", u"int", u"   0..10  ", u"1", u""},
     {u"subTickLength", u"num", u"   0..1000", u"3", u"Dimension:[pt]"},
     {u"labelFormat", u"styt", u"   0..100 ", u"\"|u|\"", u""},
     {u"borderStroke", u"num[]", u"   0..1000", u"1", u""},
@@ -410,10 +410,10 @@ constexpr ArgumentRow LegendColorTones[] = {
     {u"doReverseScale", u"int", u"0..1   ", u"off", u""},
     {u"toneWidth", u"num", u"0..100 ", u"12", u"Dimension:[pt]"},
     {u"toneHeight", u"num", u"0..100 ", u"12", u"Dimension:[pt]"},
-    {u"toneGap", u"num", u"0..10  ", u"0.15", u"Rel to color tone size"},
-    {u"toneShape", u"int", u"1..3   ", u"1", u""},
+    {u"toneGap", u"num", u"0..1   ", u"0.15", u"Rel to color tone size"},
+    {u"markerShape", u"int", u"1..3   ", u"1", u""},
     {u"labelFormat", u"styt", u"0..100 ", u"\"|u|-|u|\"", u""},
-    {u"labelGap", u"num", u"0..100 ", u"2", u"Dimension:[pt]"},
+    {u"labelGap", u"num", u"0..1000", u"2", u"Dimension:[pt]"},
     {u"scaleInset", u"num", u"0..1000", u"0", u"Dimension:[pt]"},
 };
 
@@ -425,7 +425,7 @@ constexpr ArgumentRow ArrowStyle[] = {
     {u"color", u"rgba", u" 0..255  ", u"black", u""},
     {u"colorVariant", u"int", u"-1..128  ", u"solid", u""},
     {u"headLocation", u"int", u" 0..3    ", u"end", u""},
-    {u"headLength", u"num", u" 0..1000 ", u"10", u"[px] or in % of arrow Len"},
+    {u"headLength", u"num", u" 0..1000 ", u"8", u"[px] or in % of arrow Len"},
     {u"headWidth", u"num", u" 0..1000 ", u"6", u""},
     {u"headInset", u"num", u" 0..1000 ", u"2", u""},
     {u"headType", u"int", u"-8..-1   ", u"arrowheadFilledIndent", u"v5.0.7 or higher req."},
@@ -433,8 +433,8 @@ constexpr ArgumentRow ArrowStyle[] = {
 
 constexpr ArgumentRow BarStyle[] = {
     {u"seriesIndex", u"int", u"0..10000", u"all", u""},
-    {u"startCapData", u"num", u"0..1000 ", u"0", u""},
-    {u"endCapData", u"num", u"0..1000 ", u"0", u""},
+    {u"startCapData", u"num[]", u"0..1000 ", u"0", u""},
+    {u"endCapData", u"num[]", u"0..1000 ", u"0", u""},
 };
 
 constexpr ArgumentRow BorderColorScheme[] = {
@@ -487,8 +487,8 @@ constexpr ArgumentRow LabelBackground[] = {
 
 constexpr ArgumentRow LabelBackgroundOptions[] = {
     {u"seriesIndex", u"int", u"-1..10000", u"all", u""},
-    {u"cornerRadius", u"num", u" 0..1000 ", u"0", u"px or % of drawingDiag"},
-    {u"padding", u"num", u" 0..1000 ", u"2%", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num[]", u" 0..1000 ", u"0", u"px or % of drawingDiag"},
+    {u"padding", u"num[]", u" 0..1000 ", u"2%", u"px or % of drawingDiag"},
 };
 
 constexpr ArgumentRow LabelOptions[] = {
@@ -508,8 +508,8 @@ constexpr ArgumentRow LabelStyle[] = {
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
     {u"alignment", u"int", u"    1..3    ", u"1", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"textWidthMax", u"num[]", u"   -2..10000", u"-1", u"-1...No limit"},
-    {u"textHeightMax", u"num[]", u"   -2..10000", u"-1", u""},
+    {u"textWidthMax", u"num", u"   -2..10000", u"-1", u"-1...No limit"},
+    {u"textHeightMax", u"num", u"   -2..10000", u"-1", u""},
     {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
@@ -546,7 +546,7 @@ constexpr ArgumentRow ShadowStyle[] = {
 
 constexpr ArgumentRow SymbolStyle[] = {
     {u"seriesIndex", u"int", u" 0..10000", u"all", u""},
-    {u"type", u"int", u" 1..12   ", u"(autom.)", u""},
+    {u"type", u"int", u"-8..126  ", u"(autom.)", u""},
     {u"size", u"num", u" 0..1000 ", u"9", u""},
     {u"stroke", u"num[]", u" 0..1000 ", u"1", u""},
     {u"color", u"rgba", u" 0..255  ", u"see desc.", u""},
@@ -573,8 +573,8 @@ constexpr ArgumentRow TitleStyle[] = {
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
     {u"alignment", u"int", u"    1..4    ", u"center", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
+    {u"textWidthMax", u"num", u"   -1..10000", u"-1", u"-1...No limit"},
+    {u"textHeightMax", u"num", u"   -1..10000", u"-1", u""},
     {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
@@ -587,8 +587,8 @@ constexpr ArgumentRow TitleSubStyle[] = {
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
     {u"alignment", u"int", u"    1..4    ", u"center", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u"-1...No limit"},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
+    {u"textWidthMax", u"num", u"   -1..10000", u"-1", u"-1...No limit"},
+    {u"textHeightMax", u"num", u"   -1..10000", u"-1", u""},
     {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},

@@ -28,7 +28,7 @@ constexpr FunctionHeader headers[] = {
     {u"SankeyDiagramOptions", u"SankeyDiagramOptions(nodeSortFlag;linkSortFlag;maxIterations;curveFactor)"},
     {u"VennDiagram", u"VennDiagram(appearanceConstants;overlapFactor)"},
     {u"RadialGauge", u"RadialGauge(appearanceConstants;startAngle;arcAngle;backgroundAsFullCircle;needleLength;needleThickness;needleHeadShape;needleTailShape;needlePivotDiameter;needlePivotColor;scaleRadius;scaleBackgroundExtend;scaleBackgroundBounds;scaleBackgroundShading;scaleBackgroundColor)"},
-    {u"LinearGauge", u"LinearGauge(appearanceConstants;thickness;scaleLineOffset;majorTickMarkOffset;minorTickMarkOffset;symbolOffset;gaugeFillColor;gaugeFillColorVariant)"},
+    {u"LinearGauge", u"LinearGauge(appearanceConstants;thickness;scaleLineOffset;majorTickMarkOffset;minorTickMarkOffset;symbolOffset;color;theme)"},
     {u"LinearMeter", u"LinearMeter(appearanceConstants;thickness;cornerRadius;scaleLineOffset;majorTickMarkOffset;minorTickMarkOffset;symbolOffset;barGap;barShape;meterFillColor;meterFillColorVariant;meterBorderStroke;meterBorderColor;meterBorderColorVariant)"},
     {u"ContourPlot", u"ContourPlot(appearanceConstants;numOfGridPointsHorizontal;numOfGridPointsVertical;arrangeColumnByColumn;margins)"},
     {u"ContourPlotOptions", u"ContourPlotOptions(contourValues;contourSmoothingFactor;meshStroke;meshColor)"},
@@ -127,8 +127,8 @@ constexpr ArgumentRow ChordDiagramLinkLabel[] = {
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
     {u"alignment", u"int", u"    1..3    ", u"center", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
+    {u"textWidthMax", u"num", u"   -1..10000", u"-1", u""},
+    {u"textHeightMax", u"num", u"   -1..10000", u"-1", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
@@ -138,7 +138,7 @@ constexpr ArgumentRow ChordDiagramNodeColorScheme[] = {
     {u"colorVariant", u"int", u"-1..128 ", u"solid", u""},
     {u"opacity", u"num", u" 0..1   ", u"1.0", u""},
     {u"borderStroke", u"num[]", u" 0..1000", u"1", u""},
-    {u"borderColor", u"rgba", u" 0..255 ", u"black", u""},
+    {u"borderColor", u"rgba", u" 0..255 ", u"gray", u""},
     {u"borderColorVariant", u"int", u"-1..128 ", u"solid", u""},
 };
 
@@ -147,7 +147,7 @@ constexpr ArgumentRow ChordDiagramNodeStyle[] = {
     {u"fillColor", u"rgba", u"-1..255 ", u"(autom.)", u""},
     {u"fillColorVariant", u"int", u"-1..128 ", u"solid", u""},
     {u"borderStroke", u"num[]", u" 0..1000", u"1", u""},
-    {u"borderColor", u"rgba", u" 0..255 ", u"black", u""},
+    {u"borderColor", u"rgba", u" 0..255 ", u"gray", u""},
     {u"borderColorVariant", u"int", u"-1..128 ", u"solid", u""},
 };
 
@@ -160,14 +160,14 @@ constexpr ArgumentRow ChordDiagramNodeLabel[] = {
     {u"style", u"int", u"    0..7    ", u"0", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
     {u"alignment", u"int", u"    1..3    ", u"center", u""},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
+    {u"textWidthMax", u"num", u"   -1..10000", u"-1", u""},
+    {u"textHeightMax", u"num", u"   -1..10000", u"-1", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow ChordDiagramOptions[] = {
-    {u"direction", u"int", u"   0..1  ", u"0", u"1...counterclockwise"},
+    {u"direction", u"int", u"   0..1  ", u"off", u"1...counterclockwise"},
     {u"startAngle", u"num", u"-360..360", u"0", u"Dimension:[deg]"},
     {u"curveFactor", u"num", u"   0..1  ", u"0.5", u""},
 };
@@ -190,8 +190,8 @@ constexpr ArgumentRow SankeyDiagramNodeLabel[] = {
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
     {u"alignment", u"int", u"    1..3    ", u"center", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
+    {u"textWidthMax", u"num", u"   -1..10000", u"-1", u""},
+    {u"textHeightMax", u"num", u"   -1..10000", u"-1", u""},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
@@ -202,9 +202,9 @@ constexpr ArgumentRow SankeyDiagramLinkColorScheme[] = {
 };
 
 constexpr ArgumentRow SankeyDiagramOptions[] = {
-    {u"nodeSortFlag", u"int", u"-1..2  ", u"off", u""},
-    {u"linkSortFlag", u"int", u"-1..2  ", u"off", u""},
-    {u"maxIterations", u"int", u" 1..100", u"8", u""},
+    {u"nodeSortFlag", u"int", u"-1..2  ", u"0", u""},
+    {u"linkSortFlag", u"int", u"-1..2  ", u"0", u""},
+    {u"maxIterations", u"int", u" 0..100", u"8", u""},
     {u"curveFactor", u"num", u" 0..1  ", u"0.5", u""},
 };
 
@@ -234,6 +234,8 @@ constexpr ArgumentRow RadialGauge[] = {
     {u"scaleBckgrdCol100", u"rgba", u"   0..255", u"none", u""},
 };
 
+// The gauge takes one of the colour variants (solid, shaded, black, gray, ...) as its
+// colour theme.
 constexpr ArgumentRow LinearGauge[] = {
     {u"appearanceConst", u"int", u"    0..127 ", u"default", u""},
     {u"thickness", u"num", u"    0..1000", u"(autom.)", u"Dimension:[pt]"},
@@ -241,14 +243,14 @@ constexpr ArgumentRow LinearGauge[] = {
     {u"majorTickMarkOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
     {u"minorTickMarkOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
     {u"symbolOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
-    {u"gaugeFillColor", u"rgba", u"    0..255 ", u"white", u""},
-    {u"gaugeFillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
+    {u"color", u"rgba", u"    0..255 ", u"white", u""},
+    {u"themeID", u"int", u"   -1..128 ", u"solid", u""},
 };
 
 constexpr ArgumentRow LinearMeter[] = {
     {u"appearanceConst", u"int", u"    0..127 ", u"default", u""},
     {u"thickness", u"num", u"    0..1000", u"(autom.)", u"Dimension:[pt]"},
-    {u"cornerRadius", u"num", u"    0..1000", u"0", u""},
+    {u"cornerRadius", u"num[]", u"    0..1000", u"0", u""},
     {u"scaleLineOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
     {u"majorTickMarkOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
     {u"minorTickMarkOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
@@ -267,12 +269,12 @@ constexpr ArgumentRow ContourPlot[] = {
     {u"numOfGridPointsHor.", u"int", u"0..10000", u"0", u"0...automatic"},
     {u"numOfGridPointsVert.", u"int", u"0..10000", u"0", u"0...automatic"},
     {u"arrangeColumnByCol.", u"int", u"0..1    ", u"off", u""},
-    {u"margins", u"num", u"0..1000 ", u"2%", u""},
+    {u"margins", u"num[]", u"0..1000 ", u"2%", u""},
 };
 
 constexpr ArgumentRow ContourPlotOptions[] = {
     {u"contourValues", u"num[]", u"-inf..+inf", u"(autom.)", u""},
-    {u"contourSmoothingFac.", u"num", u"   0..10  ", u"0.5", u""},
+    {u"contourSmoothingFac.", u"num", u"   0..1   ", u"0.5", u""},
     {u"meshStroke", u"num[]", u"   0..1000", u"0", u""},
     {u"meshColor", u"rgba", u"   0..255 ", u"gray", u""},
 };
@@ -284,13 +286,13 @@ constexpr ArgumentRow DensityPlotOptions[] = {
 
 constexpr ArgumentRow CircularBarChart[] = {
     {u"appearanceConst", u"int", u"   0..127", u"default", u""},
-    {u"startAngle", u"num", u"-360..360", u"0", u"Dimension:[deg]"},
+    {u"startAngle", u"num", u"-360..360", u"90", u"Dimension:[deg]"},
     {u"arcAngle", u"num", u"-360..360", u"360", u"Dimension:[deg]"},
     {u"innerRadiusMin", u"num", u"   0..1  ", u"0.25", u"Rel. to outer radius."},
     {u"barWidth", u"num", u"   0..1  ", u"(autom.)", u"Rel. to outer radius."},
-    {u"barGap", u"num", u"   0..10 ", u"0.5", u"Rel. to bar width."},
-    {u"barBackgroundWidth", u"num", u"   0..10 ", u"1", u"Rel. to bar width."},
-    {u"barBackgroundOffset", u"num", u"-0.5..0.5", u"0", u"Rel. to outer radius."},
+    {u"barGap", u"num", u"   0..1  ", u"0.5", u"Rel. to bar width."},
+    {u"barBackgroundWidth", u"num", u"   0..1  ", u"1", u"Rel. to bar width."},
+    {u"barBackgroundOffset", u"num", u"   0..1  ", u"0", u"Rel. to outer radius."},
     {u"barBackgroundShading", u"int", u"  -1..128", u"solid", u""},
     {u"barBackgroundColor1", u"rgba", u"   0..255", u"#e6e6e6", u""},
     {u"barBackgroundColor2", u"rgba", u"   0..255", u"#e6e6e6", u""},
@@ -392,8 +394,8 @@ constexpr ArgumentRow PieChart[] = {
     {u"appearanceConst", u"int", u"   0..127", u"default", u""},
     {u"pieDepth", u"num", u"   0..200", u"0", u"in % of pie radius"},
     {u"innerRadius", u"num", u"   0..100", u"0", u"in % of pie radius"},
-    {u"startAngle", u"num", u"-360..360", u"90", u"Dimension:[deg]"},
-    {u"arcAngle", u"num", u"   0..360", u"360", u"Dimension:[deg]"},
+    {u"startAngle", u"num", u"-360..360", u"0", u"Dimension:[deg]"},
+    {u"arcAngle", u"num", u"-360..360", u"360", u"Dimension:[deg]"},
 };
 
 constexpr ArgumentRow PieChartExplodes[] = {
@@ -414,8 +416,8 @@ constexpr ArgumentRow PieChartExplodeDepths[] = {
 
 constexpr ArgumentRow PieChartAuxLines[] = {
     {u"horizontalLength", u"num", u" 0..1000", u"(autom.)", u"in % of pie radius"},
-    {u"extensionLength", u"num", u" 0..1000", u"0", u"Currently not used."},
-    {u"vAlignment", u"int", u" 1..3   ", u"center", u""},
+    {u"extensionLength", u"num", u" 0..1   ", u"0", u"Currently not used."},
+    {u"vAlignment", u"int", u" 1..4   ", u"center", u""},
     {u"stroke", u"num[]", u" 0..1000", u"1", u""},
     {u"color", u"rgba", u" 0..255 ", u"gray", u""},
     {u"colorVariant", u"int", u"-1..128 ", u"black", u""},
@@ -424,7 +426,7 @@ constexpr ArgumentRow PieChartAuxLines[] = {
 constexpr ArgumentRow PieChartLabelOptions[] = {
     {u"useRelativeLimits", u"int", u"   0..1", u"off", u""},
     {u"outerLabelOffset", u"num", u"-inf..+inf", u"0", u"in % of pie radius"},
-    {u"innerLabelOffset", u"num", u"-100..100", u"0", u"in % of pie radius"},
+    {u"innerLabelOffset", u"num[]", u"-100..100", u"0", u"in % of pie radius"},
     {u"optimizeLabelTextColor", u"int", u"   0..1", u"off", u""},
 };
 
@@ -442,15 +444,15 @@ constexpr ArgumentRow PieChartInnerLabelStyle[] = {
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
     {u"alignment", u"int", u"    1..3    ", u"center", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
+    {u"textWidthMax", u"num", u"   -1..10000", u"-1", u""},
+    {u"textHeightMax", u"num", u"   -1..10000", u"-1", u""},
     {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow PieChartInnerLabelBackground[] = {
-    {u"fillColor", u"rgba", u"    0..255 ", u"none", u""},
+    {u"fillColor", u"rgba", u"    0..255 ", u"white", u""},
     {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
     {u"borderStroke", u"num[]", u"    0..1000", u"0", u""},
     {u"borderColor", u"rgba", u"    0..255 ", u"black", u""},
@@ -460,8 +462,8 @@ constexpr ArgumentRow PieChartInnerLabelBackground[] = {
 };
 
 constexpr ArgumentRow PieChartInnerLabelBackgroundOptions[] = {
-    {u"cornerRadius", u"num", u"0..1000", u"0", u""},
-    {u"padding", u"num", u"0..1000", u"2%", u""},
+    {u"cornerRadius", u"num[]", u"0..1000", u"0", u""},
+    {u"padding", u"num[]", u"0..1000", u"2%", u""},
 };
 
 constexpr ArgumentRow PieChartCenterLabelText[] = {
@@ -475,13 +477,13 @@ constexpr ArgumentRow PolarChart[] = {
 };
 
 constexpr ArgumentRow PolarChartOptions[] = {
-    {u"scalingAxisIndex", u"int[]", u"-1..10000", u"1", u"0...no scaling"},
-    {u"gridShape", u"int", u" 1..2    ", u"oval", u""},
-    {u"doAddArrows", u"int", u" 0..1    ", u"off", u""},
-    {u"doNotClosePolygon", u"int", u" 0..1    ", u"off", u""},
-    {u"numOfAxes", u"int", u" 3..100  ", u"12", u""},
-    {u"innerRadius", u"num", u" 0..100  ", u"0", u"in % of outer radius"},
-    {u"doFillDoughnut", u"int", u" 0..1    ", u"on", u""},
+    {u"scalingAxisIndex", u"int[]", u"-1..100", u"1", u"0...no scaling"},
+    {u"gridShape", u"int", u" 0..3  ", u"oval", u""},
+    {u"doAddArrows", u"int", u" 0..1  ", u"off", u""},
+    {u"doNotClosePolygon", u"int", u" 0..1  ", u"off", u""},
+    {u"numOfAxes", u"int", u" 3..100", u"12", u""},
+    {u"innerRadius", u"num", u" 0..100", u"0", u"in % of outer radius"},
+    {u"doFillDoughnut", u"int", u" 0..1  ", u"on", u""},
 };
 
 constexpr ArgumentRow RadarChart[] = {
@@ -492,12 +494,12 @@ constexpr ArgumentRow RadarChart[] = {
 };
 
 constexpr ArgumentRow RadarChartOptions[] = {
-    {u"scalingAxisIndex", u"int[]", u"-1..10000", u"1", u"0...no scaling"},
-    {u"gridShape", u"int", u" 1..2    ", u"oval", u""},
-    {u"doAddArrows", u"int", u" 0..1    ", u"off", u""},
-    {u"doNotClosePolygon", u"int", u" 0..1    ", u"off", u""},
-    {u"innerRadius", u"num", u" 0..100  ", u"0", u"in % of outer radius"},
-    {u"doFillDoughnut", u"int", u" 0..1    ", u"on", u""},
+    {u"scalingAxisIndex", u"int[]", u"-1..100", u"1", u"0...no scaling"},
+    {u"gridShape", u"int", u" 0..3  ", u"oval", u""},
+    {u"doAddArrows", u"int", u" 0..1  ", u"off", u""},
+    {u"doNotClosePolygon", u"int", u" 0..1  ", u"off", u""},
+    {u"innerRadius", u"num", u" 0..100", u"0", u"in % of outer radius"},
+    {u"doFillDoughnut", u"int", u" 0..1  ", u"on", u""},
 };
 
 constexpr ArgumentRow HighLowChart[] = {
@@ -517,18 +519,18 @@ constexpr ArgumentRow HighLowChart[] = {
 constexpr ArgumentRow HighLowChart2D[] = {
     {u"appearanceConst", u"int", u"0..127", u"default", u""},
     {u"highLowChartType", u"int", u"1..3  ", u"highLow", u""},
-    {u"highTickMarkLength", u"num", u"0..100", u"25", u"% of interval width"},
-    {u"highTickMarkAlignment", u"int", u"1..3  ", u"center", u""},
-    {u"lowTickMarkLength", u"num", u"0..100", u"25", u"% of interval width"},
-    {u"lowTickMarkAlignment", u"int", u"1..3  ", u"center", u""},
-    {u"closeTickMarkLength", u"num", u"0..100", u"25", u"% of interval width"},
-    {u"closeTickMarkAlignment", u"int", u"1..3  ", u"center", u""},
-    {u"openTickMarkLength", u"num", u"0..100", u"25", u"% of interval width"},
-    {u"openTickMarkAlignment", u"int", u"1..3  ", u"center", u""},
+    {u"highTickMarkLen", u"num", u"0..100", u"25", u"% of interval width"},
+    {u"highTickMarkAlign", u"int", u"1..3  ", u"center", u""},
+    {u"lowTickMarkLen", u"num", u"0..100", u"25", u"% of interval width"},
+    {u"lowTickMarkAlign", u"int", u"1..3  ", u"center", u""},
+    {u"closeTickMarkLen", u"num", u"0..100", u"25", u"% of interval width"},
+    {u"closeTickMarkAlign", u"int", u"1..3  ", u"center", u""},
+    {u"openTickMarkLen", u"num", u"0..100", u"25", u"% of interval width"},
+    {u"openTickMarkAlign", u"int", u"1..3  ", u"center", u""},
 };
 
 constexpr ArgumentRow HighLowChartOptions[] = {
-    {u"bullishColor", u"rgba", u" 0..255", u"white", u""},
+    {u"bullishColor", u"rgba", u" 0..255", u"none", u""},
     {u"bullishColorVariant", u"int", u"-1..128", u"solid", u""},
     {u"highTickMarkAttributes", u"num[]", u"", u"0", u""},
     {u"lowTickMarkAttributes", u"num[]", u"", u"0", u""},
@@ -539,35 +541,35 @@ constexpr ArgumentRow HighLowChartOptions[] = {
 constexpr ArgumentRow CandlestickChart[] = {
     {u"appearanceConst", u"int", u"0..127", u"default", u""},
     {u"itemGap", u"num", u"0..500", u"100", u"in % of box width"},
-    {u"highTickMarkLen", u"num", u"0..100", u"0", u"in % of box width"},
-    {u"highTickMarkAlign", u"int", u"1..3  ", u"center", u""},
-    {u"lowTickMarkLen", u"num", u"0..100", u"0", u"in % of box width"},
-    {u"lowTickMarkAlign", u"int", u"1..3  ", u"center", u""},
+    {u"highTickMarkLength", u"num", u"0..100", u"0", u"in % of box width"},
+    {u"highTickMarkAlignment", u"int", u"1..3  ", u"center", u""},
+    {u"lowTickMarkLength", u"num", u"0..100", u"0", u"in % of box width"},
+    {u"lowTickMarkAlignment", u"int", u"1..3  ", u"center", u""},
 };
 
 constexpr ArgumentRow CandlestickChartOptions[] = {
-    {u"bullishColor", u"rgba", u" 0..255", u"white", u""},
+    {u"bullishColor", u"rgba", u" 0..255", u"none", u""},
     {u"bullishColorVariant", u"int", u"-1..128", u"solid", u""},
 };
 
 constexpr ArgumentRow Histogram[] = {
     {u"appearanceConst", u"int", u"    0..127 ", u"default", u""},
-    {u"binGap", u"num", u"    0..1000", u"100", u"in % of bar width"},
+    {u"categoryGap", u"num", u"    0..1000", u"100", u"in % of bar width"},
     {u"seriesGap", u"num", u"-1000..1000", u"0", u"in % of bar width"},
 };
 
 constexpr ArgumentRow HistogramRange[] = {
     {u"minValue", u"num", u"-inf..+inf ", u"(autom.)", u""},
     {u"maxValue", u"num", u"-inf..+inf ", u"(autom.)", u""},
-    {u"numOfBins", u"int", u"   1..10000", u"16", u""},
+    {u"numOfBins", u"int", u"   1..10000", u"10", u""},
 };
 
 constexpr ArgumentRow HistogramOptions[] = {
-    {u"doCountData", u"int", u"     0..1    ", u"off", u""},
-    {u"doMoveHigher", u"int", u"     0..1    ", u"on", u""},
-    {u"doIncludeEnds", u"int", u"     0..1    ", u"on", u""},
-    {u"frequencyLineOptions", u"int[]", u"     0..3    ", u"0", u""},
-    {u"sortSeries", u"int", u"-10000..10000", u"0", u"+/-...asc/dec sort order"},
+    {u"doCountData", u"int", u"     0..1     ", u"off", u""},
+    {u"doMoveHigher", u"int", u"     0..1     ", u"on", u""},
+    {u"doIncludeEnds", u"int", u"     0..1     ", u"on", u""},
+    {u"frequencyLineOptions", u"int[]", u"     0..3     ", u"0", u""},
+    {u"sortSeries", u"int", u"-10000..+10000", u"0", u"+/-...asc/dec sort order"},
 };
 
 constexpr ArgumentRow BoxPlot[] = {
@@ -592,11 +594,11 @@ constexpr ArgumentRow BoxPlotOptions[] = {
 
 constexpr ArgumentRow ViolinPlot[] = {
     {u"appearanceConst", u"int", u"0..127 ", u"default", u""},
-    {u"violinGap", u"num", u"0..1000", u"100", u"in % of series width"},
+    {u"seriesGap", u"num", u"0..1000", u"100", u"in % of series width"},
     {u"proportionalSeries", u"int", u"0..1   ", u"off", u""},
     {u"centerLineStroke", u"num[]", u"0..1000", u"0", u""},
     {u"centerLineColor", u"rgba", u"0..255 ", u"none", u""},
-    {u"centerLineLocation", u"int", u"0..1   ", u"0", u"0...back, 1...front"},
+    {u"centerLineLocation", u"int", u"0..1   ", u"off", u"0...back, 1...front"},
     {u"sideFlag", u"int", u"0..3   ", u"0", u""},
 };
 

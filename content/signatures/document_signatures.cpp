@@ -89,9 +89,9 @@ constexpr ArgumentRow ChartData[] = {
 
 // Ranges kept as stored: the minimum lined up, the maximum not padded.
 constexpr ArgumentRow ChartDataOptions[] = {
-    {u"scanDirection", u"int", u"     0..1", u"xxyy", u""},
-    {u"sortSeriesIndex", u"int", u"-10000..10000", u"0", u"+/-...asc/dec sort order"},
-    {u"notEnoughDataFlag", u"int", u"     0..2", u"0", u""},
+    {u"scanDirection", u"int", u"1..3", u"xxyy", u""},
+    {u"sortSeriesIndex", u"int", u"-10000..+10000", u"0", u"+/-...asc/dec sort order"},
+    {u"notEnoughDataFlag", u"int", u"0..2", u"0", u""},
 };
 
 constexpr ArgumentRow ChartDataUpperLimits[] = {

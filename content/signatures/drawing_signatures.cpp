@@ -148,18 +148,18 @@ constexpr ArgumentRow AddArrow[] = {
 };
 
 constexpr ArgumentRow AddArrowExt[] = {
-    {u"pathData", u"num[]", u"    0..10000", u"(required)", u""},
-    {u"stroke", u"num[]", u"    0..1000 ", u"1", u""},
-    {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"colorVariant", u"int", u"   -1..128  ", u"black", u""},
-    {u"headLocation", u"int", u"    0..3    ", u"2", u""},
-    {u"headLength", u"num", u"    0..1000 ", u"8", u""},
-    {u"headWidth", u"num", u"    0..1000 ", u"(autom.)", u""},
-    {u"headInset", u"num", u"    0..1000 ", u"2", u""},
-    {u"headType", u"int", u"   -8..-1   ", u"(autom.)", u"v5.0.7 or higher req."},
-    {u"lineJoinStyle", u"int", u"    0..2    ", u"0", u"v5.0.6 or higher req."},
-    {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
-    {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
+    {u"pathData", u"num[]", u"-10000..10000", u"(required)", u""},
+    {u"stroke", u"num[]", u"     0..1000 ", u"1", u""},
+    {u"color", u"rgba", u"     0..255  ", u"black", u""},
+    {u"colorVariant", u"int", u"    -1..128  ", u"black", u""},
+    {u"headLocation", u"int", u"     0..3    ", u"2", u""},
+    {u"headLength", u"num", u"     0..1000 ", u"8", u""},
+    {u"headWidth", u"num", u"     0..1000 ", u"(autom.)", u""},
+    {u"headInset", u"num", u"     0..1000 ", u"2", u""},
+    {u"headType", u"int", u"    -8..-1   ", u"(autom.)", u"v5.0.7 or higher req."},
+    {u"lineJoinStyle", u"int", u"     0..2    ", u"0", u"v5.0.6 or higher req."},
+    {u"shadowEffect", u"num[]", u" -1000..1000 ", u"0", u""},
+    {u"shadowColor", u"rgba", u"     0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow AddEllipse[] = {
@@ -193,11 +193,11 @@ constexpr ArgumentRow AddMultigon[] = {
     {u"width", u"num", u"    0..inf", u"(required)", u"Dimension:[pt]"},
     {u"height", u"num", u"    0..inf", u"(required)", u"Dimension:[pt]"},
     {u"numOfVertices", u"int", u"    3..1000", u"5", u""},
-    {u"rotation", u"num", u" -360..360", u"0", u"Dimension:[deg]"},
-    {u"innerRadiiRel", u"num", u"   -1..+1", u"0.5", u""},
+    {u"rotation", u"num", u"-360..360", u"0", u"Dimension:[deg]"},
+    {u"innerRadiiRel", u"num[]", u"   -1..+1", u"0.5", u""},
     {u"innerCornerRadiusRel", u"num", u"    0..1", u"0.25", u""},
-    {u"capParams", u"num[]", u"    0..3", u"0", u""},
-    {u"spokeThickness", u"num", u"    0..100", u"0", u""},
+    {u"capParams", u"num[]", u"    0..+3", u"0", u""},
+    {u"spokeThickness", u"num", u"0..1000", u"0", u""},
     {u"fillColor", u"rgba", u"    0..255", u"black", u""},
     {u"fillColorVariant", u"int", u"   -1..128", u"solid", u""},
     {u"borderStroke", u"num[]", u"    0..1000", u"0", u""},
@@ -222,14 +222,14 @@ constexpr ArgumentRow AddOval[] = {
 };
 
 constexpr ArgumentRow AddPath[] = {
-    {u"pathData", u"num[]", u"    0..10000", u"(required)", u""},
-    {u"fillColor", u"rgba", u"    0..255  ", u"black", u""},
-    {u"fillColorVariant", u"int", u"   -1..128  ", u"solid", u""},
-    {u"borderStroke", u"num[]", u"    0..1000 ", u"0", u""},
-    {u"borderColor", u"rgba", u"    0..255  ", u"black", u""},
-    {u"borderColorVariant", u"int", u"   -1..128  ", u"solid", u""},
-    {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
-    {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
+    {u"pathData", u"num[]", u"-10000..10000", u"(required)", u""},
+    {u"fillColor", u"rgba", u"     0..255  ", u"black", u""},
+    {u"fillColorVariant", u"int", u"    -1..128  ", u"solid", u""},
+    {u"borderStroke", u"num[]", u"     0..1000 ", u"0", u""},
+    {u"borderColor", u"rgba", u"     0..255  ", u"black", u""},
+    {u"borderColorVariant", u"int", u"    -1..128  ", u"solid", u""},
+    {u"shadowEffect", u"num[]", u" -1000..1000 ", u"0", u""},
+    {u"shadowColor", u"rgba", u"     0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow AddPicture[] = {
@@ -247,7 +247,7 @@ constexpr ArgumentRow AddPicture[] = {
 };
 
 constexpr ArgumentRow AddPolygon[] = {
-    {u"scanDirection", u"int", u"    0..1   ", u"xxyy", u""},
+    {u"scanDirection", u"int", u"    1..3   ", u"xxyy", u""},
     {u"listOfCoords", u"num[]", u" -inf..+inf", u"(required)", u""},
     {u"fillColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
@@ -259,9 +259,9 @@ constexpr ArgumentRow AddPolygon[] = {
 };
 
 constexpr ArgumentRow AddRoundPolygon[] = {
-    {u"scanDirection", u"int", u"    0..1   ", u"xxyy", u""},
+    {u"scanDirection", u"int", u"    1..3   ", u"xxyy", u""},
     {u"listOfCoords", u"num[]", u" -inf..+inf", u"(required)", u""},
-    {u"cornerRadius", u"num", u"    0..1000", u"0", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num[]", u"    0..1000", u"10%", u"px or % of drawingDiag"},
     {u"fillColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
     {u"borderStroke", u"num[]", u"    0..1000", u"0", u""},
@@ -272,7 +272,7 @@ constexpr ArgumentRow AddRoundPolygon[] = {
 };
 
 constexpr ArgumentRow AddPolyline[] = {
-    {u"scanDirection", u"int", u"    0..1   ", u"xxyy", u""},
+    {u"scanDirection", u"int", u"    1..3   ", u"xxyy", u""},
     {u"listOfCoords", u"num[]", u" -inf..+inf", u"(required)", u""},
     {u"stroke", u"num[]", u"    0..1000", u"1", u""},
     {u"color", u"rgba", u"    0..255 ", u"black", u""},
@@ -286,7 +286,7 @@ constexpr ArgumentRow AddRoundFrame[] = {
     {u"top", u"num", u" -inf..+inf", u"(required)", u"Dimension:[pt]"},
     {u"width", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"height", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
-    {u"cornerRadius", u"num", u"    0..1000", u"0", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num[]", u"    0..1000", u"16", u"px or % of drawingDiag"},
     {u"yRadius", u"num", u"    0..1000", u"0", u"Ignored"},
     {u"lineStroke", u"num[]", u"    0..1000", u"1", u""},
     {u"lineColor", u"rgba", u"    0..255 ", u"black", u""},
@@ -300,7 +300,7 @@ constexpr ArgumentRow AddRoundRect[] = {
     {u"top", u"num", u" -inf..+inf", u"(required)", u"Dimension:[pt]"},
     {u"width", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"height", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
-    {u"cornerRadius", u"num", u"    0..1000", u"0", u"px or % of drawingDiag"},
+    {u"cornerRadius", u"num[]", u"    0..1000", u"16", u"px or % of drawingDiag"},
     {u"yRadius", u"num", u"    0..1000", u"0", u"Ignored"},
     {u"fillColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
@@ -318,7 +318,7 @@ constexpr ArgumentRow AddSlice[] = {
     {u"height", u"num", u"    0..inf ", u"(required)", u"Dimension:[pt]"},
     {u"startAngle", u"num", u" -360..+360", u"0", u"Dimension:[deg]"},
     {u"arcAngle", u"num", u" -360..+360", u"90", u"Dimension:[deg]"},
-    {u"innerRadii", u"num", u"    0..100 ", u"0", u"in % of slice radius"},
+    {u"innerRadii", u"num[]", u"    0..100 ", u"0", u"in % of slice radius"},
     {u"fillColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
     {u"borderStroke", u"num[]", u"    0..1000", u"0", u""},
@@ -329,7 +329,7 @@ constexpr ArgumentRow AddSlice[] = {
 };
 
 constexpr ArgumentRow AddSmoothPolygon[] = {
-    {u"scanDirection", u"int", u"    0..1   ", u"xxyy", u""},
+    {u"scanDirection", u"int", u"    1..3   ", u"xxyy", u""},
     {u"listOfCoords", u"num[]", u" -inf..+inf", u"(required)", u""},
     {u"fillColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"fillColorVariant", u"int", u"   -1..128 ", u"solid", u""},
@@ -342,7 +342,7 @@ constexpr ArgumentRow AddSmoothPolygon[] = {
 };
 
 constexpr ArgumentRow AddSmoothPolyline[] = {
-    {u"scanDirection", u"int", u"    0..1   ", u"xxyy", u""},
+    {u"scanDirection", u"int", u"    1..3   ", u"xxyy", u""},
     {u"listOfCoords", u"num[]", u" -inf..+inf", u"(required)", u""},
     {u"stroke", u"num[]", u"    0..1000", u"1", u""},
     {u"color", u"rgba", u"    0..255 ", u"black", u""},
@@ -355,7 +355,7 @@ constexpr ArgumentRow AddSmoothPolyline[] = {
 constexpr ArgumentRow AddSymbol[] = {
     {u"xCenter", u"num", u" -inf..+inf", u"(required)", u"Dimension:[pt]"},
     {u"yCenter", u"num", u" -inf..+inf", u"(required)", u"Dimension:[pt]"},
-    {u"symbolType", u"int", u"    0..34  ", u"bullet", u""},
+    {u"symbolType", u"int", u"   -8..126 ", u"bullet", u""},
     {u"symbolSize", u"num", u"    0..1000", u"9", u""},
     {u"stroke", u"num[]", u"    0..1000", u"1", u""},
     {u"color", u"rgba", u"    0..255 ", u"black", u""},
@@ -367,20 +367,20 @@ constexpr ArgumentRow AddSymbol[] = {
 };
 
 constexpr ArgumentRow AddSymbolsOnPath[] = {
-    {u"pathData", u"num[]", u"    0..10000", u"(required)", u""},
-    {u"pathStroke", u"num[]", u"    0..1000 ", u"1", u""},
-    {u"pathColor", u"rgba", u"    0..255  ", u"gray", u""},
-    {u"pathColorVariant", u"int", u"   -1..128  ", u"black", u""},
-    {u"symbolDistribution", u"num[]", u"    0..1000 ", u"25%", u""},
-    {u"symbolType", u"int", u"    0..34   ", u"bullet", u""},
-    {u"symbolSize", u"num", u"    0..1000 ", u"9", u""},
-    {u"symbolStroke", u"num[]", u"    0..1000 ", u"1", u""},
-    {u"symbolColor", u"rgba", u"    0..255  ", u"black", u""},
-    {u"symbolColorVariant", u"int", u"   -1..128  ", u"solid", u""},
-    {u"symbolBckgrdColor", u"rgba", u"    0..255  ", u"none", u""},
-    {u"symbolBckgrdColorVariant", u"int", u"   -1..128  ", u"solid", u""},
-    {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
-    {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
+    {u"pathData", u"num[]", u"-10000..10000", u"(required)", u""},
+    {u"pathStroke", u"num[]", u"     0..1000 ", u"1", u""},
+    {u"pathColor", u"rgba", u"     0..255  ", u"gray", u""},
+    {u"pathColorVariant", u"int", u"    -1..128  ", u"black", u""},
+    {u"symbolDistribution", u"num[]", u"  -360..1000 ", u"25%", u""},
+    {u"symbolType", u"int", u"    -8..126  ", u"bullet", u""},
+    {u"symbolSize", u"num", u"     0..1000 ", u"9", u""},
+    {u"symbolStroke", u"num[]", u"     0..1000 ", u"1", u""},
+    {u"symbolColor", u"rgba", u"     0..255  ", u"black", u""},
+    {u"symbolColorVariant", u"int", u"    -1..128  ", u"solid", u""},
+    {u"symbolBckgrdColor", u"rgba", u"     0..255  ", u"none", u""},
+    {u"symbolBckgrdColorVariant", u"int", u"    -1..128  ", u"solid", u""},
+    {u"shadowEffect", u"num[]", u" -1000..1000 ", u"0", u""},
+    {u"shadowColor", u"rgba", u"     0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow AddText[] = {
@@ -394,26 +394,26 @@ constexpr ArgumentRow AddText[] = {
     {u"hAlignment", u"int", u"    1..3    ", u"1", u""},
     {u"vAlignment", u"int", u"    1..4    ", u"baseline", u""},
     {u"orientation", u"num", u" -360..+360 ", u"0", u"Dimension:[deg]"},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
+    {u"textWidthMax", u"num", u"   -1..10000", u"-1", u""},
+    {u"textHeightMax", u"num", u"   -1..10000", u"-1", u""},
     {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"v5.0.5 or higher req."},
     {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
     {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow AddTextOnPath[] = {
-    {u"pathData", u"num[]", u"    0..10000", u"(required)", u""},
-    {u"text", u"styt", u"    0..1000 ", u"(required)", u""},
-    {u"font", u"str", u"    0..255  ", u"ApplFont", u""},
-    {u"size", u"num", u"    0..1000 ", u"9", u""},
-    {u"style", u"int", u"    0..7    ", u"plain", u""},
-    {u"color", u"rgba", u"    0..255  ", u"black", u""},
-    {u"textAlignment", u"int", u"    1..3    ", u"1", u""},
-    {u"textWidthMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"textHeightMax", u"num[]", u"   -1..10000", u"-1", u""},
-    {u"ellipsisPosition", u"int", u"    0..4    ", u"3", u"not implemented"},
-    {u"shadowEffect", u"num[]", u"-1000..1000 ", u"0", u""},
-    {u"shadowColor", u"rgba", u"    0..255  ", u"#888a", u""},
+    {u"pathData", u"num[]", u"-10000..10000", u"(required)", u""},
+    {u"text", u"styt", u"     0..10000", u"(required)", u""},
+    {u"font", u"str", u"     0..255  ", u"ApplFont", u""},
+    {u"size", u"num", u"     0..1000 ", u"9", u""},
+    {u"style", u"int", u"     0..7    ", u"plain", u""},
+    {u"color", u"rgba", u"     0..255  ", u"black", u""},
+    {u"textAlignment", u"int", u"     1..3    ", u"1", u""},
+    {u"textWidthMax", u"num", u"    -1..10000", u"-1", u""},
+    {u"textHeightMax", u"num", u"    -1..10000", u"-1", u""},
+    {u"ellipsisPosition", u"int", u"     0..4    ", u"3", u"not implemented"},
+    {u"shadowEffect", u"num[]", u" -1000..1000 ", u"0", u""},
+    {u"shadowColor", u"rgba", u"     0..255  ", u"#888a", u""},
 };
 
 constexpr ArgumentRow TagSymbol[] = {
@@ -421,8 +421,8 @@ constexpr ArgumentRow TagSymbol[] = {
     {u"symbolHeight", u"num", u"    0..10000", u"9", u""},
     {u"position", u"int", u"    1..4    ", u"left", u"Relative to text"},
     {u"alignment", u"int", u"    1..3    ", u"center", u""},
-    {u"gap", u"num", u"    0..100  ", u"2", u""},
-    {u"symbolType", u"int", u"    0..34   ", u"square", u""},
+    {u"gap", u"num", u"    0..10000", u"2", u""},
+    {u"symbolType", u"int", u"   -8..126  ", u"square", u""},
     {u"stroke", u"num[]", u"    0..1000 ", u"1", u""},
     {u"color", u"rgba", u"    0..255  ", u"black", u""},
     {u"colorVariant", u"int", u"   -1..128  ", u"solid", u""},
@@ -437,7 +437,7 @@ constexpr ArgumentRow TagPicture[] = {
     {u"height", u"num", u"    0..10000", u"(img height)", u""},
     {u"position", u"int", u"    1..4    ", u"left", u"Relative to text"},
     {u"alignment", u"int", u"    1..3    ", u"center", u""},
-    {u"gap", u"num", u"    0..100  ", u"2", u""},
+    {u"gap", u"num", u"    0..10000", u"2", u""},
     {u"sourceType", u"int", u"    1..4    ", u"clipboard", u""},
     {u"sourceData", u"str", u"           ", u"\"\"", u""},
     {u"borderStroke", u"num[]", u"    0..1000 ", u"0", u""},
@@ -473,12 +473,12 @@ constexpr ArgumentRow TableCellStyle[] = {
     {u"textStyle", u"int", u"    0..7   ", u"0", u""},
     {u"textColor", u"rgba", u"    0..255 ", u"black", u""},
     {u"hAlignment", u"int", u"    1..3   ", u"1", u""},
-    {u"vAlignment", u"int", u"    1..3   ", u"top", u""},
+    {u"vAlignment", u"int", u"    1..4   ", u"top", u""},
 };
 
 constexpr ArgumentRow TableCellPadding[] = {
     {u"cellIndices", u"int[]", u"-1000..1000", u"0", u"0...all"},
-    {u"padding", u"num", u"    0..1000", u"2%", u"px or % of drawingDiag"},
+    {u"padding", u"num[]", u"    0..1000", u"2%", u"px or % of drawingDiag"},
 };
 
 constexpr ArgumentRow TableRowHeights[] = {
@@ -503,10 +503,10 @@ constexpr ArgumentRow TableColumnAlignments[] = {
 };
 
 constexpr ArgumentRow TableRowAlignments[] = {
-    {u"alignment1", u"int", u"1..3", u"center", u"vertical align."},
-    {u"alignment2", u"int", u"1..3", u"center", u"vertical align."},
-    {u"...", u"int", u"1..3", u"center", u"vertical align."},
-    {u"alignment1000", u"int", u"1..3", u"center", u"vertical align."},
+    {u"alignment1", u"int", u"1..4", u"center", u"vertical align."},
+    {u"alignment2", u"int", u"1..4", u"center", u"vertical align."},
+    {u"...", u"int", u"1..4", u"center", u"vertical align."},
+    {u"alignment1000", u"int", u"1..4", u"center", u"vertical align."},
 };
 
 constexpr ArgumentRow TableRowAlternateBackgrounds[] = {

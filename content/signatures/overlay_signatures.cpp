@@ -23,7 +23,7 @@ constexpr FunctionHeader headers[] = {
 
 constexpr ArgumentRow DropLineStyle[] = {
     {u"seriesIndex", u"int", u" 0..10000", u"all", u""},
-    {u"dropLineAxisIndex", u"int", u" 0..10000", u"automatic", u""},
+    {u"dropLineAxisIndex", u"int", u" 0..10000", u"0", u""},
     {u"stroke", u"num[]", u" 0..1000 ", u"1", u""},
     {u"color", u"rgba", u" 0..255  ", u"#8886", u""},
     {u"colorVariant", u"int", u"-1..128  ", u"solid", u""},
@@ -33,10 +33,10 @@ constexpr ArgumentRow DropLineReferencePoint[] = {
     {u"seriesIndex", u"int", u"    0..10000", u"\"\"", u""},
     {u"xCenter", u"num", u" -inf..+inf ", u"(required)", u""},
     {u"yCenter", u"num", u" -inf..+inf ", u"(required)", u""},
-    {u"type", u"int", u"    0..34   ", u"bullet", u""},
+    {u"type", u"int", u"   -8..126  ", u"bullet", u""},
     {u"size", u"num", u"    0..1000 ", u"9", u""},
     {u"stroke", u"num[]", u"    0..1000 ", u"1", u""},
-    {u"color", u"rgba", u"    0..255  ", u"gray", u""},
+    {u"color", u"rgba", u"    0..255  ", u"black", u""},
     {u"colorVariant", u"int", u"   -1..128  ", u"solid", u""},
     {u"backgroundColor", u"rgba", u"    0..255  ", u"none", u""},
     {u"backgroundColorVariant", u"int", u"   -1..128  ", u"solid", u""},
@@ -68,7 +68,7 @@ constexpr ArgumentRow DropLineReferenceSeries[] = {
 
 constexpr ArgumentRow MovingAverage[] = {
     {u"seriesIndex", u"int", u"0..10000", u"all", u""},
-    {u"numOfIntervals", u"int", u"2..10000", u"20", u""},
+    {u"numOfIntervals", u"int", u"0..10000", u"20", u""},
     {u"calculationMethod", u"int", u"1..3    ", u"average", u""},
     {u"weightList", u"num[]", u"0..1000 ", u"1", u""},
 };
@@ -79,7 +79,7 @@ constexpr ArgumentRow MovingAverageLineStyle[] = {
     {u"calculationMethod", u"int", u" 1..3    ", u"average", u""},
     {u"shape", u"int", u" 0..5    ", u"poly", u""},
     {u"stroke", u"num[]", u" 0..1000 ", u"1", u""},
-    {u"color", u"rgba", u" 0..255  ", u"gray", u""},
+    {u"color", u"rgba", u" 0..255  ", u"black", u""},
     {u"colorVariant", u"int", u"-1..128  ", u"solid", u""},
 };
 
@@ -87,7 +87,7 @@ constexpr ArgumentRow MovingAverageOptions[] = {
     {u"seriesIndex", u"int", u"   0..10000", u"all", u""},
     {u"numOfIntervals", u"int", u"   0..10000", u"(autom.)", u""},
     {u"calculationMethod", u"int", u"   1..3    ", u"average", u""},
-    {u"alignment", u"int", u"   0..3    ", u"backward", u""},
+    {u"alignment", u"int", u"   1..4    ", u"backward", u""},
     {u"doExtrapolate", u"int", u"   0..1    ", u"off", u""},
     {u"hShift", u"num", u"-inf..+inf ", u"0.0", u""},
     {u"vShift", u"num", u"-inf..+inf ", u"0.0", u""},
@@ -98,22 +98,22 @@ constexpr ArgumentRow MovingAverageOptions[] = {
 // Ranges shown as stored, without lining up their "..".
 constexpr ArgumentRow CurveFitting[] = {
     {u"seriesIndex", u"int", u"0..10000", u"all", u""},
-    {u"type", u"int", u"1..20", u"linear", u""},
+    {u"type", u"int", u"-5..20", u"linear", u""},
 };
 
 // Ranges shown as stored, without lining up their "..".
 constexpr ArgumentRow CurveFittingLineStyle[] = {
     {u"seriesIndex", u"int", u"0..10000", u"all", u""},
-    {u"type", u"int", u"1..20", u"linear", u""},
+    {u"type", u"int", u"-5..20", u"linear", u""},
     {u"stroke", u"num[]", u"0..1000", u"1", u""},
-    {u"color", u"rgba", u"0..255", u"gray", u""},
+    {u"color", u"rgba", u"0..255", u"black", u""},
     {u"colorVariant", u"int", u"-1..128", u"solid", u""},
 };
 
 // Ranges shown as stored, without lining up their "..".
 constexpr ArgumentRow CurveFittingOptions[] = {
     {u"seriesIndex", u"int", u"0..10000", u"all", u""},
-    {u"type", u"int", u"1..20", u"linear", u""},
+    {u"type", u"int", u"-5..20", u"linear", u""},
     {u"doSwitchAxes", u"int", u"0..1", u"off", u""},
     {u"doExtrapolate", u"int", u"0..1", u"off", u""},
     {u"doForceThruZero", u"int", u"0..1", u"off", u""},
@@ -122,9 +122,9 @@ constexpr ArgumentRow CurveFittingOptions[] = {
 
 constexpr ArgumentRow ErrorBars[] = {
     {u"seriesIndex", u"int", u"0..10000", u"all", u""},
-    {u"axisIndex", u"int", u"0..10000", u"1", u""},
+    {u"axisIndex", u"int", u"0..10000", u"0", u""},
     {u"errorDirection", u"int", u"1..3    ", u"both", u""},
-    {u"type", u"int", u"1..5    ", u"stdError", u""},
+    {u"type", u"int", u"0..5    ", u"stdError", u""},
     {u"addlData1", u"num", u"0..1e6  ", u"see desc.", u"data for pos.x-error"},
     {u"addlData2", u"num", u"0..1e6  ", u"see desc.", u"data for neg.x-error"},
     {u"addlData3", u"num", u"0..1e6  ", u"see desc.", u"data for pos.y-error"},
@@ -141,21 +141,21 @@ constexpr ArgumentRow ErrorBarData[] = {
 
 constexpr ArgumentRow ErrorBarStyle[] = {
     {u"seriesIndex", u"int", u" 0..10000", u"all", u""},
-    {u"axisIndex", u"int", u" 0..10000", u"both", u""},
+    {u"axisIndex", u"int", u" 0..10000", u"0", u""},
     {u"showCapsOnly", u"int", u" 0..1    ", u"off", u""},
-    {u"capLength", u"num", u" 0..100  ", u"5", u""},
+    {u"capLength", u"num", u" 0..1000 ", u"5", u""},
     {u"barStroke", u"num[]", u" 0..1000 ", u"1", u""},
-    {u"barColor", u"rgba", u" 0..255  ", u"gray", u""},
+    {u"barColor", u"rgba", u" 0..255  ", u"black", u""},
     {u"barColorVariant", u"int", u"-1..128  ", u"solid", u""},
 };
 
 constexpr ArgumentRow ErrorBarStyle2D[] = {
     {u"seriesIndex", u"int", u" 0..10000", u"all", u""},
-    {u"shapeType", u"int", u" 1..2    ", u"oval", u""},
+    {u"shapeType", u"int", u" 0..2    ", u"oval", u""},
     {u"fillColor", u"rgba", u" 0..255  ", u"none", u""},
     {u"fillColorVariant", u"int", u"-1..128  ", u"solid", u""},
     {u"borderStroke", u"num[]", u" 0..1000 ", u"1", u""},
-    {u"borderColor", u"rgba", u" 0..255  ", u"gray", u""},
+    {u"borderColor", u"rgba", u" 0..255  ", u"black", u""},
     {u"borderColorVariant", u"int", u"-1..128  ", u"solid", u""},
 };
 
