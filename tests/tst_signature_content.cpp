@@ -1313,6 +1313,23 @@ void TestSignatureContent::ranges()
     for (const Counted &entry : topRanges)
         out.figure(QStringLiteral("range frequency: %1").arg(q(entry.text)), entry.count,
                    bare.value(entry.text.toString()));
+    // The listed ranges are the most frequent ones: every other range is rarer than the rarest
+    // of them that is in use.
+    QSet<QString> listed;
+    QString rarest;
+    for (const Counted &entry : topRanges) {
+        const QString text = entry.text.toString();
+        listed.insert(text);
+        if (bare.value(text) > 0 && (rarest.isEmpty() || bare.value(text) < bare.value(rarest)))
+            rarest = text;
+    }
+    QStringList unlisted = bare.keys();
+    unlisted.sort();
+    for (const QString &text : std::as_const(unlisted))
+        if (!rarest.isEmpty() && !listed.contains(text) && bare.value(text) >= bare.value(rarest))
+            out.add(QStringLiteral("range frequency: %1 in %2 rows is not listed, but no rarer "
+                                   "than the listed %3 in %4 rows")
+                        .arg(q(text), n(bare.value(text)), q(rarest), n(bare.value(rarest))));
 
     qsizetype empty = 0;
     qsizetype tickRows = 0;

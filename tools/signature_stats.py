@@ -947,6 +947,15 @@ def check_ranges(content, report):
     report.figure('ranges without blanks: different', 71, len(bare))
     for text, expected in TOP_RANGES.items():
         report.figure(f'range frequency: {q(text)}', expected, bare[text])
+    # The listed ranges are the most frequent ones: every other range is rarer than the rarest
+    # of them that is in use.
+    in_use = [text for text in TOP_RANGES if bare[text] > 0]
+    if in_use:
+        rarest = min(in_use, key=lambda text: bare[text])
+        for text in sorted(bare):
+            if text not in TOP_RANGES and bare[text] >= bare[rarest]:
+                report.mismatch(f'range frequency: {q(text)} in {bare[text]} rows is not listed, '
+                                f'but no rarer than the listed {q(rarest)} in {bare[rarest]} rows')
 
     empty = [(key, index, row) for key, index, row in content.rows if row[2] == '']
     report.figure('empty ranges:', 12, len(empty))

@@ -344,11 +344,11 @@ constexpr ArgumentRow LegendOptions[] = {
     {u"vOffset", u"num", u"-inf..+inf", u"0", u"Dimension:[pt]"},
     {u"distribution", u"int[]", u"  -1..1000", u"see desc.", u""},
     {u"markerType", u"int", u"   0..15  ", u"automatic", u""},
-    {u"markerWidth", u"num", u"   0..100 ", u"12", u"Dimension:[pt]"},
-    {u"markerHeight", u"num", u"   0..100 ", u"12", u"Dimension:[pt]"},
-    {u"markerGap", u"num", u"   0..100 ", u"10", u"Dimension:[pt]"},
-    {u"rowGap", u"num", u"   0..100 ", u"2", u"Dimension:[pt]"},
-    {u"columnGap", u"num", u"   0..100 ", u"10", u"Dimension:[pt]"},
+    {u"markerWidth", u"num", u"   0..500 ", u"12", u"Dimension:[pt]"},
+    {u"markerHeight", u"num", u"   0..500 ", u"12", u"Dimension:[pt]"},
+    {u"markerGap", u"num", u"   0..500 ", u"10", u"Dimension:[pt]"},
+    {u"rowGap", u"num", u"   0..500 ", u"2", u"Dimension:[pt]"},
+    {u"columnGap", u"num", u"   0..500 ", u"10", u"Dimension:[pt]"},
     {u"textLocation", u"int", u"   1..9   ", u"centerRight", u""},
     {u"markerShape", u"int", u"   1..3   ", u"1", u"rect,oval,rdRect"},
 };
@@ -408,8 +408,8 @@ constexpr ArgumentRow LegendColorScale[] = {
 
 constexpr ArgumentRow LegendColorTones[] = {
     {u"doReverseScale", u"int", u"0..1   ", u"off", u""},
-    {u"toneWidth", u"num", u"0..100 ", u"12", u"Dimension:[pt]"},
-    {u"toneHeight", u"num", u"0..100 ", u"12", u"Dimension:[pt]"},
+    {u"toneWidth", u"num", u"0..500 ", u"12", u"Dimension:[pt]"},
+    {u"toneHeight", u"num", u"0..500 ", u"12", u"Dimension:[pt]"},
     {u"toneGap", u"num", u"0..1   ", u"0.15", u"Rel to color tone size"},
     {u"markerShape", u"int", u"1..3   ", u"1", u""},
     {u"labelFormat", u"styt", u"0..100 ", u"\"|u|-|u|\"", u""},

@@ -167,9 +167,9 @@ constexpr ArgumentRow ChordDiagramNodeLabel[] = {
 };
 
 constexpr ArgumentRow ChordDiagramOptions[] = {
-    {u"direction", u"int", u"   0..1  ", u"off", u"1...counterclockwise"},
-    {u"startAngle", u"num", u"-360..360", u"0", u"Dimension:[deg]"},
-    {u"curveFactor", u"num", u"   0..1  ", u"0.5", u""},
+    {u"direction", u"int", u"   0..1   ", u"off", u"1...counterclockwise"},
+    {u"startAngle", u"num", u"-360..+360", u"0", u"Dimension:[deg]"},
+    {u"curveFactor", u"num", u"   0..1   ", u"0.5", u""},
 };
 
 constexpr ArgumentRow SankeyDiagram[] = {
@@ -285,19 +285,19 @@ constexpr ArgumentRow DensityPlotOptions[] = {
 };
 
 constexpr ArgumentRow CircularBarChart[] = {
-    {u"appearanceConst", u"int", u"   0..127", u"default", u""},
-    {u"startAngle", u"num", u"-360..360", u"90", u"Dimension:[deg]"},
-    {u"arcAngle", u"num", u"-360..360", u"360", u"Dimension:[deg]"},
-    {u"innerRadiusMin", u"num", u"   0..1  ", u"0.25", u"Rel. to outer radius."},
-    {u"barWidth", u"num", u"   0..1  ", u"(autom.)", u"Rel. to outer radius."},
-    {u"barGap", u"num", u"   0..1  ", u"0.5", u"Rel. to bar width."},
-    {u"barBackgroundWidth", u"num", u"   0..1  ", u"1", u"Rel. to bar width."},
-    {u"barBackgroundOffset", u"num", u"   0..1  ", u"0", u"Rel. to outer radius."},
-    {u"barBackgroundShading", u"int", u"  -1..128", u"solid", u""},
-    {u"barBackgroundColor1", u"rgba", u"   0..255", u"#e6e6e6", u""},
-    {u"barBackgroundColor2", u"rgba", u"   0..255", u"#e6e6e6", u""},
-    {u"...", u"rgba", u"   0..255", u"#e6e6e6", u""},
-    {u"barBackgroundColor100", u"rgba", u"   0..255", u"#e6e6e6", u""},
+    {u"appearanceConst", u"int", u"   0..127 ", u"default", u""},
+    {u"startAngle", u"num", u"-360..+360", u"90", u"Dimension:[deg]"},
+    {u"arcAngle", u"num", u"-360..+360", u"360", u"Dimension:[deg]"},
+    {u"innerRadiusMin", u"num", u"   0..1   ", u"0.25", u"Rel. to outer radius."},
+    {u"barWidth", u"num", u"   0..1   ", u"(autom.)", u"Rel. to outer radius."},
+    {u"barGap", u"num", u"   0..1   ", u"0.5", u"Rel. to bar width."},
+    {u"barBackgroundWidth", u"num", u"   0..1   ", u"1", u"Rel. to bar width."},
+    {u"barBackgroundOffset", u"num", u"   0..1   ", u"0", u"Rel. to outer radius."},
+    {u"barBackgroundShading", u"int", u"  -1..128 ", u"solid", u""},
+    {u"barBackgroundColor1", u"rgba", u"   0..255 ", u"#e6e6e6", u""},
+    {u"barBackgroundColor2", u"rgba", u"   0..255 ", u"#e6e6e6", u""},
+    {u"...", u"rgba", u"   0..255 ", u"#e6e6e6", u""},
+    {u"barBackgroundColor100", u"rgba", u"   0..255 ", u"#e6e6e6", u""},
 };
 
 constexpr ArgumentRow ScatterChart[] = {
@@ -391,11 +391,11 @@ constexpr ArgumentRow BubbleChart2D[] = {
 };
 
 constexpr ArgumentRow PieChart[] = {
-    {u"appearanceConst", u"int", u"   0..127", u"default", u""},
-    {u"pieDepth", u"num", u"   0..200", u"0", u"in % of pie radius"},
-    {u"innerRadius", u"num", u"   0..100", u"0", u"in % of pie radius"},
-    {u"startAngle", u"num", u"-360..360", u"0", u"Dimension:[deg]"},
-    {u"arcAngle", u"num", u"-360..360", u"360", u"Dimension:[deg]"},
+    {u"appearanceConst", u"int", u"   0..127 ", u"default", u""},
+    {u"pieDepth", u"num", u"   0..200 ", u"0", u"in % of pie radius"},
+    {u"innerRadius", u"num", u"   0..100 ", u"0", u"in % of pie radius"},
+    {u"startAngle", u"num", u"-360..+360", u"0", u"Dimension:[deg]"},
+    {u"arcAngle", u"num", u"-360..+360", u"360", u"Dimension:[deg]"},
 };
 
 constexpr ArgumentRow PieChartExplodes[] = {
@@ -471,9 +471,9 @@ constexpr ArgumentRow PieChartCenterLabelText[] = {
 };
 
 constexpr ArgumentRow PolarChart[] = {
-    {u"appearanceConst", u"int", u"   0..127", u"default", u""},
-    {u"startAngle", u"num", u"-360..360", u"0", u"Dimension:[deg]"},
-    {u"arcAngle", u"num", u"-360..360", u"360", u""},
+    {u"appearanceConst", u"int", u"   0..127 ", u"default", u""},
+    {u"startAngle", u"num", u"-360..+360", u"0", u"Dimension:[deg]"},
+    {u"arcAngle", u"num", u"-360..+360", u"360", u""},
 };
 
 constexpr ArgumentRow PolarChartOptions[] = {
@@ -487,10 +487,10 @@ constexpr ArgumentRow PolarChartOptions[] = {
 };
 
 constexpr ArgumentRow RadarChart[] = {
-    {u"appearanceConst", u"int", u"   0..127", u"default", u""},
-    {u"startAngle", u"num", u"-360..360", u"0", u"Dimension:[deg]"},
-    {u"arcAngle", u"num", u"-360..360", u"360", u""},
-    {u"doShiftIntervals", u"int", u"   0..1  ", u"off", u""},
+    {u"appearanceConst", u"int", u"   0..127 ", u"default", u""},
+    {u"startAngle", u"num", u"-360..+360", u"0", u"Dimension:[deg]"},
+    {u"arcAngle", u"num", u"-360..+360", u"360", u""},
+    {u"doShiftIntervals", u"int", u"   0..1   ", u"off", u""},
 };
 
 constexpr ArgumentRow RadarChartOptions[] = {
@@ -541,9 +541,9 @@ constexpr ArgumentRow HighLowChartOptions[] = {
 constexpr ArgumentRow CandlestickChart[] = {
     {u"appearanceConst", u"int", u"0..127", u"default", u""},
     {u"itemGap", u"num", u"0..500", u"100", u"in % of box width"},
-    {u"highTickMarkLength", u"num", u"0..100", u"0", u"in % of box width"},
+    {u"highTickMarkLength", u"num", u"0..600", u"0", u"in % of box width"},
     {u"highTickMarkAlignment", u"int", u"1..3  ", u"center", u""},
-    {u"lowTickMarkLength", u"num", u"0..100", u"0", u"in % of box width"},
+    {u"lowTickMarkLength", u"num", u"0..600", u"0", u"in % of box width"},
     {u"lowTickMarkAlignment", u"int", u"1..3  ", u"center", u""},
 };
 
@@ -588,7 +588,7 @@ constexpr ArgumentRow BoxPlotOptions[] = {
     {u"showMedian", u"int", u"0..1      ", u"off", u""},
     {u"showOutliersOnly", u"int", u"0..1      ", u"off", u""},
     {u"showCapsOnly", u"int", u"0..1      ", u"off", u""},
-    {u"capLength", u"num", u"0..100    ", u"50", u"in % of box width"},
+    {u"capLength", u"num", u"0..600    ", u"50", u"in % of box width"},
     {u"confidenceInterval", u"num", u"0..99.9999", u"0", u"in % probability"},
 };
 
@@ -609,7 +609,7 @@ constexpr ArgumentRow ViolinPlotOptions[] = {
     {u"lowerWhiskerPercentile", u"num", u"0..100 ", u"0", u"in %"},
     {u"boxWidth", u"num", u"0..1000", u"15%", u"in % of max. density"},
     {u"markerType", u"int", u"0..2   ", u"0", u""},
-    {u"capLength", u"num", u"0..100 ", u"0", u"in % of box width"},
+    {u"capLength", u"num", u"0..600 ", u"0", u"in % of box width"},
 };
 
 constexpr ArgumentRow TreeMap[] = {

@@ -129,7 +129,7 @@ constexpr ArgumentRow ChartDataWrite[] = {
 };
 
 constexpr ArgumentRow SendToClipboard[] = {
-    {u"resolution", u"num", u"0.1..10", u"(autom.)", u""},
+    {u"resolution", u"num", u"0.25..4", u"(autom.)", u""},
 };
 
 constexpr ArgumentRow SaveAsPDFFile[] = {
