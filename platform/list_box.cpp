@@ -160,15 +160,31 @@ QTreeWidgetItem *ListBox::newRow(const QStringList &cells)
 
 void ListBox::insertRow(QTreeWidgetItem *row)
 {
+    // The flat index follows the insertion instead of being rebuilt by the
+    // next lookup: a row goes at the end, or after the opening folder's
+    // last child.
+    QTreeWidgetItem *folder = expandingFolder();
+    bool indexed = m_rowsValid;
+    size_t at = m_rows.size();
+    if (indexed && folder) {
+        const int folderRow = rowOf(folder);
+        indexed = folderRow >= 0;
+        at = size_t(folderRow) + 1 + size_t(folder->childCount());
+    }
     {
         const StructureChange scope(m_structureChanges);
-        if (QTreeWidgetItem *folder = expandingFolder())
+        if (folder)
             folder->addChild(row);
         else
             addTopLevelItem(row);
     }
     m_lastAdded = row;
-    m_rowsValid = false;
+    // Qt's insertion signal has marked the index stale; unless something
+    // rebuilt it meanwhile (then it holds the row already), add the row.
+    if (indexed && !m_rowsValid) {
+        m_rows.insert(m_rows.begin() + qsizetype(at), row);
+        m_rowsValid = true;
+    }
 }
 
 void ListBox::deleteAllRows()
@@ -181,7 +197,8 @@ void ListBox::deleteAllRows()
     // takes no more rows.
     std::fill(m_expandingFolders.begin(), m_expandingFolders.end(), nullptr);
     m_lastAdded = nullptr;
-    m_rowsValid = false;
+    m_rows.clear();
+    m_rowsValid = true;
     syncSelection();
 }
 
