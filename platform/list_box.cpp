@@ -280,12 +280,18 @@ void ListBox::setCellBold(int row, int column, bool bold)
 
 void ListBox::applyBold(QTreeWidgetItem *row) const
 {
-    // Bold cells follow the list's font, which may change after they are set.
+    // Only a bold cell holds a font of its own, the list's font made bold,
+    // so that it follows the list's font when that changes; every other
+    // cell shows in the list's font.
     const quint32 mask = row->data(0, BoldRole).toUInt();
     QFont bold = font();
     bold.setBold(true);
-    for (int column = 0; column < columnCount(); ++column)
-        row->setFont(column, (mask & (1u << column)) ? bold : font());
+    for (int column = 0; column < columnCount(); ++column) {
+        if (mask & (1u << column))
+            row->setFont(column, bold);
+        else if (row->data(column, Qt::FontRole).isValid())
+            row->setData(column, Qt::FontRole, QVariant());
+    }
 }
 
 Qt::Alignment ListBox::cellAlignment(int row, int column) const
@@ -421,7 +427,8 @@ void ListBox::changeEvent(QEvent *event)
     QTreeWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         for (QTreeWidgetItem *row : rows())
-            applyBold(row);
+            if (row->data(0, BoldRole).toUInt() != 0)
+                applyBold(row);
 }
 
 QTreeWidgetItem *ListBox::item(int row) const

@@ -184,6 +184,15 @@ private slots:
         QVERIFY(list.cellBold(0, 0));
         QVERIFY(list.topLevelItem(0)->font(0).bold());
         QCOMPARE(list.topLevelItem(0)->font(0).pixelSize(), 23);
+
+        // A cell made plain again shows in the list's font, also after the
+        // next change of it.
+        list.setCellBold(0, 0, false);
+        QVERIFY(!list.cellBold(0, 0));
+        QVERIFY(!list.topLevelItem(0)->font(0).bold());
+        bigger.setPixelSize(17);
+        list.setFont(bigger);
+        QVERIFY(!list.topLevelItem(0)->font(0).bold());
     }
 
     // An ExpandRow handler may take rows away, the expanding folder among
