@@ -90,6 +90,10 @@ ListBox::ListBox(QWidget *parent) : QTreeWidget(parent), Control(this)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     header()->setStretchLastSection(true);
+    // Columns get their widths in pixels from code and the header is never
+    // shown to be dragged; a fixed floor for the stretched last column keeps
+    // the hidden header from measuring every font the list is given.
+    header()->setMinimumSectionSize(1);
     m_delegate = new CellDelegate(this);
     setItemDelegate(m_delegate);
 
