@@ -15,7 +15,7 @@ namespace platform {
 namespace {
 
 enum Role {
-    CellsRole = Qt::UserRole + 1, // QStringList: every cell text of the row
+    KeptCellsRole = Qt::UserRole + 1, // QStringList by column: the cells beyond the shown columns
     BoldRole,                     // quint32: one bit per bold column
     FolderRole,                   // bool
     IdRole,                       // quint64: identity that outlives pointer reuse
@@ -154,10 +154,11 @@ void ListBox::addFolder(const QString &text)
 QTreeWidgetItem *ListBox::newRow(const QStringList &cells)
 {
     auto *row = new QTreeWidgetItem;
-    row->setData(0, CellsRole, cells);
     row->setData(0, IdRole, m_nextId++);
     for (int column = 0; column < columnCount() && column < cells.size(); ++column)
         row->setText(column, cells.at(column));
+    if (cells.size() > columnCount())
+        row->setData(0, KeptCellsRole, cells);
     row->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
     return row;
 }
@@ -245,24 +246,36 @@ int ListBox::lastAddedRow() const
 QString ListBox::cell(int row, int column) const
 {
     const QTreeWidgetItem *found = item(row);
-    if (!found || column < 0)
-        return {};
-    const QStringList cells = found->data(0, CellsRole).toStringList();
-    return column < cells.size() ? cells.at(column) : QString();
+    return found && column >= 0 ? cellOf(found, column) : QString();
 }
 
 void ListBox::setCell(int row, int column, const QString &text)
 {
     QTreeWidgetItem *found = item(row);
-    if (!found || column < 0)
-        return;
-    QStringList cells = found->data(0, CellsRole).toStringList();
-    while (cells.size() <= column)
-        cells.append(QString());
-    cells[column] = text;
-    found->setData(0, CellsRole, cells);
+    if (found && column >= 0)
+        storeCell(found, column, text);
+}
+
+// A cell of a shown column is stored once, as the row's text there; the
+// cells beyond the shown columns are kept in a list by column.
+QString ListBox::cellOf(const QTreeWidgetItem *row, int column) const
+{
     if (column < columnCount())
-        found->setText(column, text);
+        return row->text(column);
+    return row->data(0, KeptCellsRole).toStringList().value(column);
+}
+
+void ListBox::storeCell(QTreeWidgetItem *row, int column, const QString &text)
+{
+    if (column < columnCount()) {
+        row->setText(column, text);
+        return;
+    }
+    QStringList kept = row->data(0, KeptCellsRole).toStringList();
+    if (kept.size() <= column)
+        kept.resize(column + 1);
+    kept[column] = text;
+    row->setData(0, KeptCellsRole, kept);
 }
 
 bool ListBox::cellBold(int row, int column) const
@@ -374,7 +387,26 @@ void ListBox::setScrollPosition(int row)
 
 void ListBox::setColumns(int count)
 {
+    // Every cell keeps its text: cells move between the shown texts and the
+    // kept ones.
+    const int before = columnCount();
+    if (count < 0 || count == before)
+        return;
+    std::vector<QStringList> cells;
+    for (const QTreeWidgetItem *row : rows()) {
+        const int width = std::max(before, int(row->data(0, KeptCellsRole).toStringList().size()));
+        QStringList all;
+        for (int column = 0; column < width; ++column)
+            all.append(cellOf(row, column));
+        cells.push_back(all);
+    }
     setColumnCount(count);
+    const std::vector<QTreeWidgetItem *> &all = rows();
+    for (size_t i = 0; i < all.size(); ++i) {
+        for (int column = before; column < count; ++column)
+            all[i]->setText(column, cells[i].value(column));
+        all[i]->setData(0, KeptCellsRole, cells[i].size() > count ? QVariant(cells[i]) : QVariant());
+    }
 }
 
 void ListBox::setColumnWidths(const QString &widths)

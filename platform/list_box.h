@@ -87,6 +87,8 @@ private:
     int rowOf(const QTreeWidgetItem *item) const;
     const std::vector<QTreeWidgetItem *> &rows() const;
     QTreeWidgetItem *newRow(const QStringList &cells);
+    QString cellOf(const QTreeWidgetItem *row, int column) const;
+    void storeCell(QTreeWidgetItem *row, int column, const QString &text);
     void insertRow(QTreeWidgetItem *row);
     void applyBold(QTreeWidgetItem *row) const;
     void syncSelection();

@@ -171,6 +171,19 @@ private slots:
         QCOMPARE(list.columnCount(), 1);
         QCOMPARE(list.cell(0, 7), QString());
         QCOMPARE(list.cell(3, 0), QString());
+
+        // A change of the column count changes what shows, not what is kept.
+        list.setCell(0, 3, QStringLiteral("far"));
+        list.setColumns(2);
+        QCOMPARE(list.topLevelItem(0)->text(1), QStringLiteral("kept"));
+        list.setCell(0, 1, QStringLiteral("changed"));
+        list.setColumns(1);
+        QCOMPARE(list.cell(0, 1), QStringLiteral("changed"));
+        list.setColumns(4);
+        QCOMPARE(list.topLevelItem(0)->text(1), QStringLiteral("changed"));
+        QCOMPARE(list.topLevelItem(0)->text(2), QString());
+        QCOMPARE(list.topLevelItem(0)->text(3), QStringLiteral("far"));
+        QCOMPARE(list.cell(0, 3), QStringLiteral("far"));
     }
 
     void boldCellsFollowTheListFont()
