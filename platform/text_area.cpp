@@ -1,6 +1,7 @@
 #include "platform/text_area.h"
 
 #include <QScrollBar>
+#include <QTextCursor>
 
 namespace platform {
 
@@ -17,13 +18,32 @@ TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent), Control(this)
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
     setPalette(colours);
+    // Text that reaches the document by any other way than setText.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_handingOver)
+            m_textShown = false;
+    });
 }
 
 void TextArea::setText(const QString &text)
 {
+    // Qt lays a text out anew every time it is handed one. The text shown
+    // already, with the cursor at the start and the view at the top, where
+    // handing it over again would leave them, is not handed over again.
+    if (!(m_textShown && text == m_text && atStart())) {
+        m_handingOver = true;
+        setPlainText(text);
+        m_handingOver = false;
+        m_textShown = true;
+    }
     m_text = text;
-    setPlainText(text);
     textChange.raise();
+}
+
+bool TextArea::atStart() const
+{
+    const QTextCursor cursor = textCursor();
+    return cursor.position() == 0 && !cursor.hasSelection() && verticalScrollBar()->value() == 0;
 }
 
 QColor TextArea::textColor() const

@@ -29,7 +29,11 @@ public:
     void setScrollPosition(int line);
 
 private:
+    bool atStart() const;
+
     QString m_text;
+    bool m_textShown = false;   // the document holds m_text as setText handed it over
+    bool m_handingOver = false;
 };
 
 } // namespace platform

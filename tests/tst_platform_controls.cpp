@@ -53,6 +53,36 @@ private slots:
         QVERIFY(area.isReadOnly());
     }
 
+    // Setting the text the area shows already leaves it as a new setting
+    // would: TextChange, read-back, cursor at the start, no selection.
+    void textAreaSetAgainIsAFreshSetting()
+    {
+        platform::TextArea area;
+        area.resize(200, 60);
+        int changes = 0;
+        area.textChange.attach([&] { ++changes; });
+        const QString text = QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven");
+        area.setText(text);
+        area.setText(text);
+        QCOMPARE(changes, 2);
+        QCOMPARE(area.text(), text);
+
+        area.selectAll();
+        area.setText(text);
+        QVERIFY(!area.textCursor().hasSelection());
+        QCOMPARE(area.textCursor().position(), 0);
+        area.setScrollPosition(3);
+        QCOMPARE(area.scrollPosition(), 3);
+        area.setText(text);
+        QCOMPARE(area.scrollPosition(), 0);
+
+        // Text put into the document past setText is replaced by the next setting.
+        area.setPlainText(QStringLiteral("other"));
+        area.setText(text);
+        QCOMPARE(area.toPlainText(), text);
+        QCOMPARE(changes, 5);
+    }
+
     void labelClaimsPressesItsHandlerClaims()
     {
         PressRecordingWindow window;
