@@ -21,23 +21,44 @@ TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent), Control(this)
     // Text that reaches the document by any other way than setText.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_handingOver)
-            m_textShown = false;
+            m_shownIsCurrent = false;
     });
 }
 
 void TextArea::setText(const QString &text)
 {
+    m_text = text;
+    if (m_batches > 0)
+        m_handOverPending = true;
+    else
+        handOver();
+    textChange.raise();
+}
+
+TextArea::Batch::Batch(TextArea *area) : m_area(area)
+{
+    ++m_area->m_batches;
+}
+
+TextArea::Batch::~Batch()
+{
+    if (m_area && --m_area->m_batches == 0 && m_area->m_handOverPending)
+        m_area->handOver();
+}
+
+void TextArea::handOver()
+{
+    m_handOverPending = false;
     // Qt lays a text out anew every time it is handed one. The text shown
     // already, with the cursor at the start and the view at the top, where
     // handing it over again would leave them, is not handed over again.
-    if (!(m_textShown && text == m_text && atStart())) {
-        m_handingOver = true;
-        setPlainText(text);
-        m_handingOver = false;
-        m_textShown = true;
-    }
-    m_text = text;
-    textChange.raise();
+    if (m_shownIsCurrent && m_text == m_shownText && atStart())
+        return;
+    m_handingOver = true;
+    setPlainText(m_text);
+    m_handingOver = false;
+    m_shownText = m_text;
+    m_shownIsCurrent = true;
 }
 
 bool TextArea::atStart() const
@@ -61,11 +82,16 @@ void TextArea::setTextColor(const QColor &color)
 
 int TextArea::scrollPosition() const
 {
+    // The position belongs to the text last set.
+    if (m_handOverPending)
+        const_cast<TextArea *>(this)->handOver();
     return verticalScrollBar()->value();
 }
 
 void TextArea::setScrollPosition(int line)
 {
+    if (m_handOverPending)
+        handOver();
     verticalScrollBar()->setValue(line);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/event.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace platform {
 
@@ -19,6 +20,21 @@ public:
 
     Event<void()> textChange;
 
+    // While a Batch lives, every setting of the area reads back and raises
+    // TextChange at once, but Qt is handed only the last text, once, when
+    // the batch ends (or when the scroll position is used before that).
+    class Batch
+    {
+    public:
+        explicit Batch(TextArea *area);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        QPointer<TextArea> m_area;
+    };
+
     QString text() const { return m_text; }
     void setText(const QString &text);
 
@@ -29,11 +45,15 @@ public:
     void setScrollPosition(int line);
 
 private:
+    void handOver();
     bool atStart() const;
 
     QString m_text;
-    bool m_textShown = false;   // the document holds m_text as setText handed it over
+    QString m_shownText;          // the text last handed to Qt
+    bool m_shownIsCurrent = false; // the document holds it still
     bool m_handingOver = false;
+    bool m_handOverPending = false;
+    int m_batches = 0;
 };
 
 } // namespace platform

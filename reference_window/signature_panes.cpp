@@ -8,6 +8,9 @@
 void wnReference::setUpFunctionHeader(const QString &name)
 {
     txFunctionHeader->setScrollPosition(0);
+    // The pane is set twice, the header and then its wrapped form: Qt lays
+    // out only the wrapped one.
+    const platform::TextArea::Batch layOutOnce(txFunctionHeader);
     const signatures::FunctionHeader *found = signatures::findFunctionHeader(name);
     txFunctionHeader->setText(found ? found->header.toString() : QString());
     txFunctionHeader->setText(auxBreakFunctionHeader(txFunctionHeader->text()));

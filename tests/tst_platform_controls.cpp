@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <stdexcept>
@@ -81,6 +82,38 @@ private slots:
         area.setText(text);
         QCOMPARE(area.toPlainText(), text);
         QCOMPARE(changes, 5);
+    }
+
+    // In a batch every setting reads back and raises TextChange at once;
+    // Qt gets the last text only, once.
+    void textAreaBatchHandsQtTheLastTextOnce()
+    {
+        platform::TextArea area;
+        QStringList seen;
+        area.textChange.attach([&] { seen.append(area.text()); });
+        QSignalSpy handedOver(&area, &QPlainTextEdit::textChanged);
+        {
+            const platform::TextArea::Batch batch(&area);
+            area.setText(QStringLiteral("first"));
+            QCOMPARE(area.text(), QStringLiteral("first"));
+            area.setText(QStringLiteral("second\u00A0one"));
+        }
+        QCOMPARE(seen, (QStringList{QStringLiteral("first"), QStringLiteral("second\u00A0one")}));
+        QCOMPARE(area.text(), QStringLiteral("second\u00A0one"));
+        QCOMPARE(handedOver.count(), 1);
+        QCOMPARE(area.toPlainText(), QStringLiteral("second one"));
+
+        // The scroll position, used inside a batch, is that of the text last set.
+        area.resize(200, 40);
+        area.setText(QString());
+        {
+            const platform::TextArea::Batch batch(&area);
+            area.setText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9"));
+            area.setScrollPosition(4);
+            QCOMPARE(area.scrollPosition(), 4);
+        }
+        QCOMPARE(area.scrollPosition(), 4);
+        QCOMPARE(area.toPlainText(), area.text());
     }
 
     void labelClaimsPressesItsHandlerClaims()
