@@ -429,6 +429,13 @@ bool ListBox::Event_KeyDown(const QString &)
 
 bool ListBox::event(QEvent *event)
 {
+    if (event->type() == QEvent::Show && !m_shownOnce) {
+        m_shownOnce = true;
+        if (m_geometriesPending) {
+            m_geometriesPending = false;
+            QTreeWidget::updateGeometries();
+        }
+    }
     // Every key comes to KeyDown first, Tab and Shift+Tab included, which
     // Qt would take for moving the focus before keyPressEvent sees them.
     if (event->type() != QEvent::KeyPress)
@@ -441,6 +448,20 @@ bool ListBox::event(QEvent *event)
         return true;
     }
     return QTreeWidget::event(event);
+}
+
+void ListBox::updateGeometries()
+{
+    // A list that has not shown yet lays out no rows and sizes no scroll
+    // bars for its geometry: that waits for its first showing, so that the
+    // lists of pages not yet visited cost nothing at start. Scrolling and
+    // selecting by code lay the rows out as they need them.
+    if (!m_shownOnce && !isVisible()) {
+        m_geometriesPending = true;
+        return;
+    }
+    m_geometriesPending = false;
+    QTreeWidget::updateGeometries();
 }
 
 void ListBox::focusInEvent(QFocusEvent *event)

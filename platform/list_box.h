@@ -76,6 +76,7 @@ protected:
     virtual bool Event_KeyDown(const QString &key);
 
     bool event(QEvent *event) override;
+    void updateGeometries() override;
     void keyboardSearch(const QString &) override {}
     void focusInEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -105,6 +106,8 @@ private:
     quint64 m_selectedId = 0;
     quint64 m_nextId = 1;
     int m_structureChanges = 0; // selection is synced after, not during, a change
+    bool m_shownOnce = false;
+    bool m_geometriesPending = false; // asked for before the list first showed
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -298,6 +299,60 @@ private slots:
         fixed.setFont(font);
         fixed.setRowHeight(0);
         QTRY_COMPARE(heightOf(fixed, 0), heightOf(natural, 0));
+    }
+
+    // A list that has never been shown takes its scroll position, its
+    // selection, its rows and its font by code, and shows them all when it
+    // first shows.
+    void aListSetUpWhileHiddenShowsItWhenShown_data()
+    {
+        QTest::addColumn<int>("scrollTo"); // -1: none
+        QTest::addColumn<int>("select");   // -1: none
+        QTest::addColumn<int>("firstShown");
+        QTest::newRow("scrolled") << 40 << -1 << 40;
+        QTest::newRow("scrolled to the end") << 99 << -1 << 90;
+        QTest::newRow("selected below the view") << -1 << 70 << 61;
+        QTest::newRow("scrolled, then selected above") << 50 << 20 << 20;
+        QTest::newRow("untouched") << -1 << -1 << 0;
+    }
+
+    void aListSetUpWhileHiddenShowsItWhenShown()
+    {
+        QFETCH(int, scrollTo);
+        QFETCH(int, select);
+        QFETCH(int, firstShown);
+        QWidget window;
+        window.resize(300, 300);
+        auto *list = new platform::ListBox(&window);
+        list->setGeometry(10, 10, 200, 164); // ten rows of 16 pixels and the frame
+        list->setVisible(false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QFont font = QApplication::font();
+        font.setPixelSize(13);
+        list->setFont(font);
+        list->setRowHeight(16);
+        for (int row = 0; row < 100; ++row)
+            list->addRow(QString::number(row));
+        QCoreApplication::processEvents();
+        if (scrollTo >= 0)
+            list->setScrollPosition(scrollTo);
+        if (select >= 0)
+            list->setListIndex(select);
+        QCoreApplication::processEvents();
+
+        // As soon as it shows, and after the events that follow.
+        list->setVisible(true);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(list->verticalScrollBar()->maximum(), 90);
+            QCOMPARE(list->scrollPosition(), firstShown);
+            QCOMPARE(list->visualItemRect(list->topLevelItem(firstShown)).top(), 0);
+            QCOMPARE(list->visualItemRect(list->topLevelItem(firstShown + 1)).top(), 16);
+            if (select >= 0)
+                QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->topLevelItem(select))));
+            QCoreApplication::processEvents();
+        }
     }
 
     // A list with no selection has no current row: the first Down selects
