@@ -123,6 +123,18 @@ ListBox::~ListBox()
     // nothing of it.
     disconnect(model(), nullptr, this, nullptr);
     disconnect(this, nullptr, this, nullptr);
+    qDeleteAll(m_staged);
+}
+
+ListBox::Batch::Batch(ListBox *list) : m_list(list)
+{
+    ++m_list->m_batches;
+}
+
+ListBox::Batch::~Batch()
+{
+    if (m_list && --m_list->m_batches == 0)
+        m_list->insertStagedRows();
 }
 
 void ListBox::addRow(const QString &text)
@@ -165,10 +177,19 @@ QTreeWidgetItem *ListBox::newRow(const QStringList &cells)
 
 void ListBox::insertRow(QTreeWidgetItem *row)
 {
+    QTreeWidgetItem *folder = expandingFolder();
+    if (m_batches > 0 && !folder) {
+        // Built in full before the tree takes it; it follows every row.
+        m_staged.push_back(row);
+        if (m_rowsValid)
+            m_rows.push_back(row);
+        m_lastAdded = row;
+        return;
+    }
+    insertStagedRows();
     // The flat index follows the insertion instead of being rebuilt by the
     // next lookup: a row goes at the end, or after the opening folder's
     // last child.
-    QTreeWidgetItem *folder = expandingFolder();
     bool indexed = m_rowsValid;
     size_t at = m_rows.size();
     if (indexed && folder) {
@@ -192,8 +213,26 @@ void ListBox::insertRow(QTreeWidgetItem *row)
     }
 }
 
+void ListBox::insertStagedRows()
+{
+    if (m_staged.empty())
+        return;
+    const bool indexed = m_rowsValid;
+    const QList<QTreeWidgetItem *> staged(m_staged.begin(), m_staged.end());
+    m_staged.clear();
+    {
+        const StructureChange scope(m_structureChanges);
+        addTopLevelItems(staged);
+    }
+    // The index held them at the end, where the tree has put them.
+    if (indexed)
+        m_rowsValid = true;
+}
+
 void ListBox::deleteAllRows()
 {
+    qDeleteAll(m_staged);
+    m_staged.clear();
     {
         const StructureChange scope(m_structureChanges);
         clear();
@@ -209,6 +248,7 @@ void ListBox::deleteAllRows()
 
 void ListBox::removeRow(int row)
 {
+    insertStagedRows();
     QTreeWidgetItem *doomed = item(row);
     if (!doomed)
         return;
@@ -337,6 +377,7 @@ bool ListBox::isExpanded(int row) const
 
 void ListBox::setExpanded(int row, bool expanded)
 {
+    insertStagedRows();
     QTreeWidgetItem *found = item(row);
     if (!found || !isFolder(row))
         return;
@@ -351,6 +392,7 @@ int ListBox::listIndex() const
 
 void ListBox::setListIndex(int row)
 {
+    insertStagedRows();
     QTreeWidgetItem *target = item(row);
     {
         const StructureChange scope(m_structureChanges);
@@ -371,12 +413,14 @@ QString ListBox::text() const
 
 int ListBox::scrollPosition() const
 {
+    const_cast<ListBox *>(this)->insertStagedRows();
     const QTreeWidgetItem *first = itemAt(QPoint(1, 1));
     return first ? rowOf(first) : 0;
 }
 
 void ListBox::setScrollPosition(int row)
 {
+    insertStagedRows();
     if (row <= 0) {
         scrollToTop();
         return;
@@ -392,6 +436,7 @@ void ListBox::setColumns(int count)
     const int before = columnCount();
     if (count < 0 || count == before)
         return;
+    insertStagedRows();
     std::vector<QStringList> cells;
     for (const QTreeWidgetItem *row : rows()) {
         const int width = std::max(before, int(row->data(0, KeptCellsRole).toStringList().size()));
@@ -515,6 +560,7 @@ const std::vector<QTreeWidgetItem *> &ListBox::rows() const
             for (int j = 0; j < top->childCount(); ++j)
                 m_rows.push_back(top->child(j));
         }
+        m_rows.insert(m_rows.end(), m_staged.begin(), m_staged.end());
         m_rowsValid = true;
     }
     return m_rows;

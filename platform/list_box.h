@@ -3,6 +3,7 @@
 #include "platform/control.h"
 #include "platform/event.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QTreeWidget>
 
@@ -33,6 +34,23 @@ class ListBox : public QTreeWidget, public Control
 public:
     explicit ListBox(QWidget *parent = nullptr);
     ~ListBox() override;
+
+    // While a Batch lives, rows added at the top level are built in full
+    // (cells, alignment, bold) before Qt's tree takes them, all at once,
+    // when the batch ends. The list's own calls see them at once; a call
+    // that needs Qt's tree (selection, scrolling, folders, removal) hands
+    // them over first.
+    class Batch
+    {
+    public:
+        explicit Batch(ListBox *list);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        QPointer<ListBox> m_list;
+    };
 
     Event<void()> change;
     Event<void(int row)> expandRow;
@@ -91,6 +109,7 @@ private:
     QString cellOf(const QTreeWidgetItem *row, int column) const;
     void storeCell(QTreeWidgetItem *row, int column, const QString &text);
     void insertRow(QTreeWidgetItem *row);
+    void insertStagedRows();
     void applyBold(QTreeWidgetItem *row) const;
     void syncSelection();
     void clearCurrentRow();
@@ -103,6 +122,8 @@ private:
     CellDelegate *m_delegate = nullptr;
     std::vector<QTreeWidgetItem *> m_expandingFolders; // nested ExpandRows, innermost last
     QTreeWidgetItem *m_lastAdded = nullptr;
+    std::vector<QTreeWidgetItem *> m_staged; // added in a batch, not yet in the tree; they follow its rows
+    int m_batches = 0;
     quint64 m_selectedId = 0;
     quint64 m_nextId = 1;
     int m_structureChanges = 0; // selection is synced after, not during, a change

@@ -28,6 +28,9 @@ QString wnReference::auxCreateChars(const QString &text, qint64 count) const
 
 void wnReference::setUpArguments(const QString &name)
 {
+    // The rows are built in full, cells and alignment, before the table
+    // takes them in one go.
+    const platform::ListBox::Batch oneInsertion(lsArguments);
     const signatures::ArgumentTable *table = signatures::findArgumentTable(name);
     if (!table) {
         initArguments(0);

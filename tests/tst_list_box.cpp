@@ -409,6 +409,72 @@ private slots:
         QCOMPARE(picture.copy(first), picture.copy(second));
     }
 
+    // Rows added in a batch are the list's at once and Qt's tree's in one
+    // insertion when the batch ends; a call that needs the tree hands them
+    // over first.
+    void aBatchHandsItsRowsToTheTreeAtOnce()
+    {
+        platform::ListBox list;
+        list.setColumns(3);
+        list.addRow(QStringLiteral("before"));
+        QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
+        {
+            const platform::ListBox::Batch batch(&list);
+            for (int row = 1; row <= 3; ++row) {
+                list.addRow(QString());
+                list.setCellAlignment(row, 1, Qt::AlignHCenter);
+                list.setCell(row, 0, QStringLiteral("name %1").arg(row));
+                list.setCell(row, 2, QStringLiteral("note %1").arg(row));
+                list.setCell(row, 5, QStringLiteral("kept %1").arg(row));
+            }
+            list.setCellBold(2, 0, true);
+            QCOMPARE(list.rowCount(), 4);
+            QCOMPARE(list.lastAddedRow(), 3);
+            QCOMPARE(list.cell(2, 0), QStringLiteral("name 2"));
+            QVERIFY(list.cellBold(2, 0));
+            QCOMPARE(inserted.count(), 0);
+        }
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(list.topLevelItemCount(), 4);
+        for (int row = 1; row <= 3; ++row) {
+            const QTreeWidgetItem *item = list.topLevelItem(row);
+            QCOMPARE(item->text(0), QStringLiteral("name %1").arg(row));
+            QCOMPARE(item->text(2), QStringLiteral("note %1").arg(row));
+            QCOMPARE(list.cell(row, 5), QStringLiteral("kept %1").arg(row));
+            QVERIFY(Qt::Alignment(item->textAlignment(1)).testFlag(Qt::AlignHCenter));
+            QCOMPARE(item->font(0).bold(), row == 2);
+        }
+
+        // Selecting, scrolling and removing inside a batch work on the tree;
+        // emptying the list drops the rows not handed over yet.
+        int changes = 0;
+        list.change.attach([&] { ++changes; });
+        {
+            const platform::ListBox::Batch batch(&list);
+            list.addRow(QStringLiteral("selected"));
+            list.setListIndex(4);
+            QCOMPARE(list.text(), QStringLiteral("selected"));
+            list.addRow(QStringLiteral("removed"));
+            list.removeRow(5);
+            list.addRow(QStringLiteral("last"));
+            list.setScrollPosition(0);
+            QCOMPARE(list.cell(5, 0), QStringLiteral("last"));
+        }
+        QCOMPARE(changes, 1);
+        QCOMPARE(list.topLevelItemCount(), 6);
+        QCOMPARE(list.topLevelItem(5)->text(0), QStringLiteral("last"));
+        {
+            const platform::ListBox::Batch batch(&list);
+            list.addRow(QStringLiteral("dropped"));
+            list.deleteAllRows();
+            list.addRow(QStringLiteral("only"));
+        }
+        QCOMPARE(list.rowCount(), 1);
+        QCOMPARE(list.topLevelItemCount(), 1);
+        QCOMPARE(list.cell(0, 0), QStringLiteral("only"));
+        QCOMPARE(changes, 2);
+    }
+
     void lastAddedRowAndAlignment()
     {
         platform::ListBox list;
