@@ -264,8 +264,7 @@ void ListBox::removeRow(int row)
                 folder = nullptr;
         // Qt would select a neighbour of a selected row that goes; here the
         // selection goes with its row.
-        const QList<QTreeWidgetItem *> selected = selectedItems();
-        if (goesWith(currentItem()) || (!selected.isEmpty() && goesWith(selected.first())))
+        if (goesWith(currentItem()) || goesWith(selectedRow()))
             selectionModel()->clear();
         delete doomed;
     }
@@ -386,8 +385,8 @@ void ListBox::setExpanded(int row, bool expanded)
 
 int ListBox::listIndex() const
 {
-    const QList<QTreeWidgetItem *> selected = selectedItems();
-    return selected.isEmpty() ? -1 : rowOf(selected.first());
+    const QTreeWidgetItem *selected = selectedRow();
+    return selected ? rowOf(selected) : -1;
 }
 
 void ListBox::setListIndex(int row)
@@ -398,7 +397,8 @@ void ListBox::setListIndex(int row)
         const StructureChange scope(m_structureChanges);
         if (target) {
             setCurrentItem(target);
-            target->setSelected(true);
+            if (!target->isSelected())
+                target->setSelected(true);
         } else {
             selectionModel()->clear();
         }
@@ -514,7 +514,7 @@ void ListBox::focusInEvent(QFocusEvent *event)
     // Qt makes the first row current when a list without one gets the
     // focus; a list with no selection has no current row.
     QTreeWidget::focusInEvent(event);
-    if (selectedItems().isEmpty())
+    if (!selectedRow())
         clearCurrentRow();
 }
 
@@ -566,6 +566,16 @@ const std::vector<QTreeWidgetItem *> &ListBox::rows() const
     return m_rows;
 }
 
+QTreeWidgetItem *ListBox::selectedRow() const
+{
+    // One row at most is selected, whole: the first selected cell's row,
+    // without the list of every selected cell that selectedItems() builds.
+    for (const QItemSelectionRange &range : selectionModel()->selection())
+        if (range.isValid())
+            return itemFromIndex(range.topLeft());
+    return nullptr;
+}
+
 QTreeWidgetItem *ListBox::expandingFolder() const
 {
     return m_expandingFolders.empty() ? nullptr : m_expandingFolders.back();
@@ -573,10 +583,10 @@ QTreeWidgetItem *ListBox::expandingFolder() const
 
 void ListBox::syncSelection()
 {
-    const QList<QTreeWidgetItem *> selected = selectedItems();
-    if (selected.isEmpty())
+    const QTreeWidgetItem *selected = selectedRow();
+    if (!selected)
         clearCurrentRow();
-    const quint64 id = selected.isEmpty() ? 0 : selected.first()->data(0, IdRole).toULongLong();
+    const quint64 id = selected ? selected->data(0, IdRole).toULongLong() : 0;
     if (id == m_selectedId)
         return;
     m_selectedId = id;

@@ -111,6 +111,7 @@ private:
     void insertRow(QTreeWidgetItem *row);
     void insertStagedRows();
     void applyBold(QTreeWidgetItem *row) const;
+    QTreeWidgetItem *selectedRow() const;
     void syncSelection();
     void clearCurrentRow();
     // The folder whose ExpandRow is being handled; rows added now go below
