@@ -49,6 +49,7 @@ TextArea::Batch::~Batch()
 void TextArea::handOver()
 {
     m_handOverPending = false;
+    syncDocumentFont();
     // Qt lays a text out anew every time it is handed one. The text shown
     // already, with the cursor at the start and the view at the top, where
     // handing it over again would leave them, is not handed over again.
@@ -82,6 +83,7 @@ void TextArea::setTextColor(const QColor &color)
 
 int TextArea::scrollPosition() const
 {
+    const_cast<TextArea *>(this)->syncDocumentFont();
     // The position belongs to the text last set.
     if (m_handOverPending)
         const_cast<TextArea *>(this)->handOver();
@@ -90,9 +92,42 @@ int TextArea::scrollPosition() const
 
 void TextArea::setScrollPosition(int line)
 {
+    syncDocumentFont();
     if (m_handOverPending)
         handOver();
     verticalScrollBar()->setValue(line);
+}
+
+bool TextArea::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show && !m_shownOnce) {
+        m_shownOnce = true;
+        syncDocumentFont();
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void TextArea::changeEvent(QEvent *event)
+{
+    // Qt lays the document out anew in every font the area is given. Until
+    // the area first shows, the area's font (font()) changes at once, but
+    // the document takes it only when it is needed: for a text, for the
+    // scroll position, or for the showing. The design fonts that the
+    // window's Open replaces are then never laid out or loaded.
+    if (event->type() == QEvent::FontChange && !m_shownOnce && !isVisible()) {
+        m_documentFontPending = true;
+        QAbstractScrollArea::changeEvent(event);
+        return;
+    }
+    QPlainTextEdit::changeEvent(event);
+}
+
+void TextArea::syncDocumentFont()
+{
+    if (!m_documentFontPending)
+        return;
+    m_documentFontPending = false;
+    document()->setDefaultFont(font());
 }
 
 } // namespace platform

@@ -44,7 +44,12 @@ public:
     int scrollPosition() const; // the first visible line
     void setScrollPosition(int line);
 
+protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    void syncDocumentFont();
     void handOver();
     bool atStart() const;
 
@@ -54,6 +59,8 @@ private:
     bool m_handingOver = false;
     bool m_handOverPending = false;
     int m_batches = 0;
+    bool m_shownOnce = false;
+    bool m_documentFontPending = false; // the document has not taken font() yet
 };
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/text_area.h"
 #include "platform/window.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -114,6 +115,32 @@ private slots:
         }
         QCOMPARE(area.scrollPosition(), 4);
         QCOMPARE(area.toPlainText(), area.text());
+    }
+
+    // The text is laid out in the area's latest font, also when the font
+    // changes before the area ever shows.
+    void textAreaLaysOutInItsLatestFont()
+    {
+        QFont small = QApplication::font();
+        small.setPixelSize(9);
+        QFont big = small;
+        big.setPixelSize(21);
+
+        platform::TextArea hidden;
+        hidden.setFont(small);
+        hidden.setFont(big);
+        QCOMPARE(hidden.font().pixelSize(), 21);
+        hidden.setText(QStringLiteral("one\ntwo"));
+        QCOMPARE(hidden.document()->defaultFont().pixelSize(), 21);
+
+        platform::TextArea shown;
+        shown.setFont(small);
+        shown.setFont(big);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QCOMPARE(shown.document()->defaultFont().pixelSize(), 21);
+        shown.setFont(small);
+        QCOMPARE(shown.document()->defaultFont().pixelSize(), 9);
     }
 
     void labelClaimsPressesItsHandlerClaims()
