@@ -16,9 +16,9 @@ namespace {
 
 enum Role {
     KeptCellsRole = Qt::UserRole + 1, // QStringList by column: the cells beyond the shown columns
-    BoldRole,                     // quint32: one bit per bold column
-    FolderRole,                   // bool
-    IdRole,                       // quint64: identity that outlives pointer reuse
+    BoldRole,                         // quint32: one bit per bold column
+    FolderRole,                       // bool
+    IdRole,                           // quint64: identity that outlives pointer reuse
 };
 
 struct StructureChange {

@@ -54,7 +54,7 @@ private:
     bool atStart() const;
 
     QString m_text;
-    QString m_shownText;          // the text last handed to Qt
+    QString m_shownText;           // the text last handed to Qt
     bool m_shownIsCurrent = false; // the document holds it still
     bool m_handingOver = false;
     bool m_handOverPending = false;
