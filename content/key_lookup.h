@@ -12,7 +12,9 @@ namespace key_lookup {
 
 inline bool sameKey(QStringView a, QStringView b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // Case folding keeps the length, so texts of different lengths are never
+    // the same key: most entries of a table are passed over on their length.
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // The first entry whose `key` equals the name; nullptr when none does.

@@ -15,10 +15,10 @@ namespace platform {
 namespace {
 
 enum Role {
-    CellsRole = Qt::UserRole + 1, // QStringList: every cell text of the row
-    BoldRole,                     // quint32: one bit per bold column
-    FolderRole,                   // bool
-    IdRole,                       // quint64: identity that outlives pointer reuse
+    KeptCellsRole = Qt::UserRole + 1, // QStringList by column: the cells beyond the shown columns
+    BoldRole,                         // quint32: one bit per bold column
+    FolderRole,                       // bool
+    IdRole,                           // quint64: identity that outlives pointer reuse
 };
 
 struct StructureChange {
@@ -90,6 +90,10 @@ ListBox::ListBox(QWidget *parent) : QTreeWidget(parent), Control(this)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     header()->setStretchLastSection(true);
+    // Columns get their widths in pixels from code and the header is never
+    // shown to be dragged; a fixed floor for the stretched last column keeps
+    // the hidden header from measuring every font the list is given.
+    header()->setMinimumSectionSize(1);
     m_delegate = new CellDelegate(this);
     setItemDelegate(m_delegate);
 
@@ -119,6 +123,18 @@ ListBox::~ListBox()
     // nothing of it.
     disconnect(model(), nullptr, this, nullptr);
     disconnect(this, nullptr, this, nullptr);
+    qDeleteAll(m_staged);
+}
+
+ListBox::Batch::Batch(ListBox *list) : m_list(list)
+{
+    ++m_list->m_batches;
+}
+
+ListBox::Batch::~Batch()
+{
+    if (m_list && --m_list->m_batches == 0)
+        m_list->insertStagedRows();
 }
 
 void ListBox::addRow(const QString &text)
@@ -150,29 +166,73 @@ void ListBox::addFolder(const QString &text)
 QTreeWidgetItem *ListBox::newRow(const QStringList &cells)
 {
     auto *row = new QTreeWidgetItem;
-    row->setData(0, CellsRole, cells);
     row->setData(0, IdRole, m_nextId++);
     for (int column = 0; column < columnCount() && column < cells.size(); ++column)
         row->setText(column, cells.at(column));
+    if (cells.size() > columnCount())
+        row->setData(0, KeptCellsRole, cells);
     row->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicator);
     return row;
 }
 
 void ListBox::insertRow(QTreeWidgetItem *row)
 {
+    QTreeWidgetItem *folder = expandingFolder();
+    if (m_batches > 0 && !folder) {
+        // Built in full before the tree takes it; it follows every row.
+        m_staged.push_back(row);
+        if (m_rowsValid)
+            m_rows.push_back(row);
+        m_lastAdded = row;
+        return;
+    }
+    insertStagedRows();
+    // The flat index follows the insertion instead of being rebuilt by the
+    // next lookup: a row goes at the end, or after the opening folder's
+    // last child.
+    bool indexed = m_rowsValid;
+    size_t at = m_rows.size();
+    if (indexed && folder) {
+        const int folderRow = rowOf(folder);
+        indexed = folderRow >= 0;
+        at = size_t(folderRow) + 1 + size_t(folder->childCount());
+    }
     {
         const StructureChange scope(m_structureChanges);
-        if (QTreeWidgetItem *folder = expandingFolder())
+        if (folder)
             folder->addChild(row);
         else
             addTopLevelItem(row);
     }
     m_lastAdded = row;
-    m_rowsValid = false;
+    // Qt's insertion signal has marked the index stale; unless something
+    // rebuilt it meanwhile (then it holds the row already), add the row.
+    if (indexed && !m_rowsValid) {
+        m_rows.insert(m_rows.begin() + qsizetype(at), row);
+        m_rowsValid = true;
+    }
+}
+
+void ListBox::insertStagedRows()
+{
+    if (m_staged.empty())
+        return;
+    const bool indexed = m_rowsValid;
+    const QList<QTreeWidgetItem *> staged(m_staged.begin(), m_staged.end());
+    m_staged.clear();
+    {
+        const StructureChange scope(m_structureChanges);
+        addTopLevelItems(staged);
+    }
+    // The index held them at the end, where the tree has put them.
+    if (indexed)
+        m_rowsValid = true;
 }
 
 void ListBox::deleteAllRows()
 {
+    qDeleteAll(m_staged);
+    m_staged.clear();
     {
         const StructureChange scope(m_structureChanges);
         clear();
@@ -181,12 +241,14 @@ void ListBox::deleteAllRows()
     // takes no more rows.
     std::fill(m_expandingFolders.begin(), m_expandingFolders.end(), nullptr);
     m_lastAdded = nullptr;
-    m_rowsValid = false;
+    m_rows.clear();
+    m_rowsValid = true;
     syncSelection();
 }
 
 void ListBox::removeRow(int row)
 {
+    insertStagedRows();
     QTreeWidgetItem *doomed = item(row);
     if (!doomed)
         return;
@@ -202,8 +264,7 @@ void ListBox::removeRow(int row)
                 folder = nullptr;
         // Qt would select a neighbour of a selected row that goes; here the
         // selection goes with its row.
-        const QList<QTreeWidgetItem *> selected = selectedItems();
-        if (goesWith(currentItem()) || (!selected.isEmpty() && goesWith(selected.first())))
+        if (goesWith(currentItem()) || goesWith(selectedRow()))
             selectionModel()->clear();
         delete doomed;
     }
@@ -224,24 +285,36 @@ int ListBox::lastAddedRow() const
 QString ListBox::cell(int row, int column) const
 {
     const QTreeWidgetItem *found = item(row);
-    if (!found || column < 0)
-        return {};
-    const QStringList cells = found->data(0, CellsRole).toStringList();
-    return column < cells.size() ? cells.at(column) : QString();
+    return found && column >= 0 ? cellOf(found, column) : QString();
 }
 
 void ListBox::setCell(int row, int column, const QString &text)
 {
     QTreeWidgetItem *found = item(row);
-    if (!found || column < 0)
-        return;
-    QStringList cells = found->data(0, CellsRole).toStringList();
-    while (cells.size() <= column)
-        cells.append(QString());
-    cells[column] = text;
-    found->setData(0, CellsRole, cells);
+    if (found && column >= 0)
+        storeCell(found, column, text);
+}
+
+// A cell of a shown column is stored once, as the row's text there; the
+// cells beyond the shown columns are kept in a list by column.
+QString ListBox::cellOf(const QTreeWidgetItem *row, int column) const
+{
     if (column < columnCount())
-        found->setText(column, text);
+        return row->text(column);
+    return row->data(0, KeptCellsRole).toStringList().value(column);
+}
+
+void ListBox::storeCell(QTreeWidgetItem *row, int column, const QString &text)
+{
+    if (column < columnCount()) {
+        row->setText(column, text);
+        return;
+    }
+    QStringList kept = row->data(0, KeptCellsRole).toStringList();
+    if (kept.size() <= column)
+        kept.resize(column + 1);
+    kept[column] = text;
+    row->setData(0, KeptCellsRole, kept);
 }
 
 bool ListBox::cellBold(int row, int column) const
@@ -263,12 +336,18 @@ void ListBox::setCellBold(int row, int column, bool bold)
 
 void ListBox::applyBold(QTreeWidgetItem *row) const
 {
-    // Bold cells follow the list's font, which may change after they are set.
+    // Only a bold cell holds a font of its own, the list's font made bold,
+    // so that it follows the list's font when that changes; every other
+    // cell shows in the list's font.
     const quint32 mask = row->data(0, BoldRole).toUInt();
     QFont bold = font();
     bold.setBold(true);
-    for (int column = 0; column < columnCount(); ++column)
-        row->setFont(column, (mask & (1u << column)) ? bold : font());
+    for (int column = 0; column < columnCount(); ++column) {
+        if (mask & (1u << column))
+            row->setFont(column, bold);
+        else if (row->data(column, Qt::FontRole).isValid())
+            row->setData(column, Qt::FontRole, QVariant());
+    }
 }
 
 Qt::Alignment ListBox::cellAlignment(int row, int column) const
@@ -297,6 +376,7 @@ bool ListBox::isExpanded(int row) const
 
 void ListBox::setExpanded(int row, bool expanded)
 {
+    insertStagedRows();
     QTreeWidgetItem *found = item(row);
     if (!found || !isFolder(row))
         return;
@@ -305,18 +385,20 @@ void ListBox::setExpanded(int row, bool expanded)
 
 int ListBox::listIndex() const
 {
-    const QList<QTreeWidgetItem *> selected = selectedItems();
-    return selected.isEmpty() ? -1 : rowOf(selected.first());
+    const QTreeWidgetItem *selected = selectedRow();
+    return selected ? rowOf(selected) : -1;
 }
 
 void ListBox::setListIndex(int row)
 {
+    insertStagedRows();
     QTreeWidgetItem *target = item(row);
     {
         const StructureChange scope(m_structureChanges);
         if (target) {
             setCurrentItem(target);
-            target->setSelected(true);
+            if (!target->isSelected())
+                target->setSelected(true);
         } else {
             selectionModel()->clear();
         }
@@ -331,12 +413,14 @@ QString ListBox::text() const
 
 int ListBox::scrollPosition() const
 {
+    const_cast<ListBox *>(this)->insertStagedRows();
     const QTreeWidgetItem *first = itemAt(QPoint(1, 1));
     return first ? rowOf(first) : 0;
 }
 
 void ListBox::setScrollPosition(int row)
 {
+    insertStagedRows();
     if (row <= 0) {
         scrollToTop();
         return;
@@ -347,7 +431,27 @@ void ListBox::setScrollPosition(int row)
 
 void ListBox::setColumns(int count)
 {
+    // Every cell keeps its text: cells move between the shown texts and the
+    // kept ones.
+    const int before = columnCount();
+    if (count < 0 || count == before)
+        return;
+    insertStagedRows();
+    std::vector<QStringList> cells;
+    for (const QTreeWidgetItem *row : rows()) {
+        const int width = std::max(before, int(row->data(0, KeptCellsRole).toStringList().size()));
+        QStringList all;
+        for (int column = 0; column < width; ++column)
+            all.append(cellOf(row, column));
+        cells.push_back(all);
+    }
     setColumnCount(count);
+    const std::vector<QTreeWidgetItem *> &all = rows();
+    for (size_t i = 0; i < all.size(); ++i) {
+        for (int column = before; column < count; ++column)
+            all[i]->setText(column, cells[i].value(column));
+        all[i]->setData(0, KeptCellsRole, cells[i].size() > count ? QVariant(cells[i]) : QVariant());
+    }
 }
 
 void ListBox::setColumnWidths(const QString &widths)
@@ -370,6 +474,13 @@ bool ListBox::Event_KeyDown(const QString &)
 
 bool ListBox::event(QEvent *event)
 {
+    if (event->type() == QEvent::Show && !m_shownOnce) {
+        m_shownOnce = true;
+        if (m_geometriesPending) {
+            m_geometriesPending = false;
+            QTreeWidget::updateGeometries();
+        }
+    }
     // Every key comes to KeyDown first, Tab and Shift+Tab included, which
     // Qt would take for moving the focus before keyPressEvent sees them.
     if (event->type() != QEvent::KeyPress)
@@ -384,12 +495,26 @@ bool ListBox::event(QEvent *event)
     return QTreeWidget::event(event);
 }
 
+void ListBox::updateGeometries()
+{
+    // A list that has not shown yet lays out no rows and sizes no scroll
+    // bars for its geometry: that waits for its first showing, so that the
+    // lists of pages not yet visited cost nothing at start. Scrolling and
+    // selecting by code lay the rows out as they need them.
+    if (!m_shownOnce && !isVisible()) {
+        m_geometriesPending = true;
+        return;
+    }
+    m_geometriesPending = false;
+    QTreeWidget::updateGeometries();
+}
+
 void ListBox::focusInEvent(QFocusEvent *event)
 {
     // Qt makes the first row current when a list without one gets the
     // focus; a list with no selection has no current row.
     QTreeWidget::focusInEvent(event);
-    if (selectedItems().isEmpty())
+    if (!selectedRow())
         clearCurrentRow();
 }
 
@@ -404,7 +529,8 @@ void ListBox::changeEvent(QEvent *event)
     QTreeWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         for (QTreeWidgetItem *row : rows())
-            applyBold(row);
+            if (row->data(0, BoldRole).toUInt() != 0)
+                applyBold(row);
 }
 
 QTreeWidgetItem *ListBox::item(int row) const
@@ -434,9 +560,20 @@ const std::vector<QTreeWidgetItem *> &ListBox::rows() const
             for (int j = 0; j < top->childCount(); ++j)
                 m_rows.push_back(top->child(j));
         }
+        m_rows.insert(m_rows.end(), m_staged.begin(), m_staged.end());
         m_rowsValid = true;
     }
     return m_rows;
+}
+
+QTreeWidgetItem *ListBox::selectedRow() const
+{
+    // One row at most is selected, whole: the first selected cell's row,
+    // without the list of every selected cell that selectedItems() builds.
+    for (const QItemSelectionRange &range : selectionModel()->selection())
+        if (range.isValid())
+            return itemFromIndex(range.topLeft());
+    return nullptr;
 }
 
 QTreeWidgetItem *ListBox::expandingFolder() const
@@ -446,10 +583,10 @@ QTreeWidgetItem *ListBox::expandingFolder() const
 
 void ListBox::syncSelection()
 {
-    const QList<QTreeWidgetItem *> selected = selectedItems();
-    if (selected.isEmpty())
+    const QTreeWidgetItem *selected = selectedRow();
+    if (!selected)
         clearCurrentRow();
-    const quint64 id = selected.isEmpty() ? 0 : selected.first()->data(0, IdRole).toULongLong();
+    const quint64 id = selected ? selected->data(0, IdRole).toULongLong() : 0;
     if (id == m_selectedId)
         return;
     m_selectedId = id;

@@ -3,6 +3,7 @@
 #include "platform/control.h"
 #include "platform/event.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QTreeWidget>
 
@@ -33,6 +34,23 @@ class ListBox : public QTreeWidget, public Control
 public:
     explicit ListBox(QWidget *parent = nullptr);
     ~ListBox() override;
+
+    // While a Batch lives, rows added at the top level are built in full
+    // (cells, alignment, bold) before Qt's tree takes them, all at once,
+    // when the batch ends. The list's own calls see them at once; a call
+    // that needs Qt's tree (selection, scrolling, folders, removal) hands
+    // them over first.
+    class Batch
+    {
+    public:
+        explicit Batch(ListBox *list);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        QPointer<ListBox> m_list;
+    };
 
     Event<void()> change;
     Event<void(int row)> expandRow;
@@ -76,6 +94,7 @@ protected:
     virtual bool Event_KeyDown(const QString &key);
 
     bool event(QEvent *event) override;
+    void updateGeometries() override;
     void keyboardSearch(const QString &) override {}
     void focusInEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -87,8 +106,12 @@ private:
     int rowOf(const QTreeWidgetItem *item) const;
     const std::vector<QTreeWidgetItem *> &rows() const;
     QTreeWidgetItem *newRow(const QStringList &cells);
+    QString cellOf(const QTreeWidgetItem *row, int column) const;
+    void storeCell(QTreeWidgetItem *row, int column, const QString &text);
     void insertRow(QTreeWidgetItem *row);
+    void insertStagedRows();
     void applyBold(QTreeWidgetItem *row) const;
+    QTreeWidgetItem *selectedRow() const;
     void syncSelection();
     void clearCurrentRow();
     // The folder whose ExpandRow is being handled; rows added now go below
@@ -100,9 +123,13 @@ private:
     CellDelegate *m_delegate = nullptr;
     std::vector<QTreeWidgetItem *> m_expandingFolders; // nested ExpandRows, innermost last
     QTreeWidgetItem *m_lastAdded = nullptr;
+    std::vector<QTreeWidgetItem *> m_staged; // added in a batch, not yet in the tree; they follow its rows
+    int m_batches = 0;
     quint64 m_selectedId = 0;
     quint64 m_nextId = 1;
     int m_structureChanges = 0; // selection is synced after, not during, a change
+    bool m_shownOnce = false;
+    bool m_geometriesPending = false; // asked for before the list first showed
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/event.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace platform {
 
@@ -19,6 +20,21 @@ public:
 
     Event<void()> textChange;
 
+    // While a Batch lives, every setting of the area reads back and raises
+    // TextChange at once, but Qt is handed only the last text, once, when
+    // the batch ends (or when the scroll position is used before that).
+    class Batch
+    {
+    public:
+        explicit Batch(TextArea *area);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        QPointer<TextArea> m_area;
+    };
+
     QString text() const { return m_text; }
     void setText(const QString &text);
 
@@ -28,8 +44,23 @@ public:
     int scrollPosition() const; // the first visible line
     void setScrollPosition(int line);
 
+protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    void syncDocumentFont();
+    void handOver();
+    bool atStart() const;
+
     QString m_text;
+    QString m_shownText;           // the text last handed to Qt
+    bool m_shownIsCurrent = false; // the document holds it still
+    bool m_handingOver = false;
+    bool m_handOverPending = false;
+    int m_batches = 0;
+    bool m_shownOnce = false;
+    bool m_documentFontPending = false; // the document has not taken font() yet
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 
 void wnReference::setUpFunctionsByGroupList()
 {
+    const platform::ListBox::Batch oneInsertion(lsFunctionsByGroup);
     lsFunctionsByGroup->deleteAllRows();
     const QString names = function_groups::groupNames();
     for (int k = 1; k <= function_groups::groupCount; ++k) {
@@ -20,6 +21,7 @@ void wnReference::setUpFunctionsByGroupList()
 
 void wnReference::setUpFunctionsByNameList()
 {
+    const platform::ListBox::Batch oneInsertion(lsFunctionsByName);
     QStringList names;
     for (int row = 0; row < lsFunctionsByGroup->rowCount(); ++row)
         names += text_fields::fields(lsFunctionsByGroup->cell(row, 1), u',');

@@ -13,6 +13,7 @@ using pages::numberFormats;
 
 void wnReference::setUpConstantList()
 {
+    const platform::ListBox::Batch oneInsertion(lsConstants);
     lsConstants->deleteAllRows();
     const QString names = constants::groupNames();
     for (int k = 1; k <= constants::groupCount; ++k) {
@@ -26,6 +27,7 @@ void wnReference::setUpConstantList()
 
 void wnReference::setUpFormatList()
 {
+    const platform::ListBox::Batch oneInsertion(lsFormats);
     lsFormats->deleteAllRows();
     lsFormats->addFolder(QString());
     lsFormats->setCell(0, 0, numberFormats.toString());
@@ -87,6 +89,7 @@ void wnReference::lsNotes_Open(platform::ListBox *)
 
 void wnReference::setUpNoteList()
 {
+    const platform::ListBox::Batch oneInsertion(lsNotes);
     lsNotes->deleteAllRows();
     for (QStringView topic : pages::noteTopics())
         lsNotes->addRow(topic.toString());

@@ -8,6 +8,9 @@
 void wnReference::setUpFunctionHeader(const QString &name)
 {
     txFunctionHeader->setScrollPosition(0);
+    // The pane is set twice, the header and then its wrapped form: Qt lays
+    // out only the wrapped one.
+    const platform::TextArea::Batch layOutOnce(txFunctionHeader);
     const signatures::FunctionHeader *found = signatures::findFunctionHeader(name);
     txFunctionHeader->setText(found ? found->header.toString() : QString());
     txFunctionHeader->setText(auxBreakFunctionHeader(txFunctionHeader->text()));
@@ -25,6 +28,9 @@ QString wnReference::auxCreateChars(const QString &text, qint64 count) const
 
 void wnReference::setUpArguments(const QString &name)
 {
+    // The rows are built in full, cells and alignment, before the table
+    // takes them in one go.
+    const platform::ListBox::Batch oneInsertion(lsArguments);
     const signatures::ArgumentTable *table = signatures::findArgumentTable(name);
     if (!table) {
         initArguments(0);

@@ -244,6 +244,30 @@ private slots:
         QVERIFY(window->btOpenCloseAll->value());
     }
 
+    // The first carry-over selects a row of a name list that has never been
+    // shown: it shows with that row in view, as does the group list when
+    // the selection comes back to it.
+    void carryOverShowsTheSelectedRow()
+    {
+        auto selectedRowInView = [](platform::ListBox *list) {
+            const QRect row = list->visualItemRect(list->selectedItems().value(0));
+            return !row.isEmpty() && list->viewport()->rect().contains(row);
+        };
+        window->btOpenCloseAll->click(); // every group open
+        select(window->lsFunctionsByGroup, QStringLiteral("ViolinPlotOptions"));
+        showPage(ByName);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->lsFunctionsByName->text(), QStringLiteral("ViolinPlotOptions"));
+        QVERIFY(window->lsFunctionsByName->scrollPosition() > 200);
+        QVERIFY(selectedRowInView(window->lsFunctionsByName));
+
+        select(window->lsFunctionsByName, QStringLiteral("AddArc"));
+        showPage(ByGroup);
+        QCoreApplication::processEvents();
+        QCOMPARE(window->lsFunctionsByGroup->text(), QStringLiteral("AddArc"));
+        QVERIFY(selectedRowInView(window->lsFunctionsByGroup));
+    }
+
     void carryOverOpensTheGroupOfTheFunction()
     {
         showPage(ByName);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -171,6 +172,19 @@ private slots:
         QCOMPARE(list.columnCount(), 1);
         QCOMPARE(list.cell(0, 7), QString());
         QCOMPARE(list.cell(3, 0), QString());
+
+        // A change of the column count changes what shows, not what is kept.
+        list.setCell(0, 3, QStringLiteral("far"));
+        list.setColumns(2);
+        QCOMPARE(list.topLevelItem(0)->text(1), QStringLiteral("kept"));
+        list.setCell(0, 1, QStringLiteral("changed"));
+        list.setColumns(1);
+        QCOMPARE(list.cell(0, 1), QStringLiteral("changed"));
+        list.setColumns(4);
+        QCOMPARE(list.topLevelItem(0)->text(1), QStringLiteral("changed"));
+        QCOMPARE(list.topLevelItem(0)->text(2), QString());
+        QCOMPARE(list.topLevelItem(0)->text(3), QStringLiteral("far"));
+        QCOMPARE(list.cell(0, 3), QStringLiteral("far"));
     }
 
     void boldCellsFollowTheListFont()
@@ -184,6 +198,15 @@ private slots:
         QVERIFY(list.cellBold(0, 0));
         QVERIFY(list.topLevelItem(0)->font(0).bold());
         QCOMPARE(list.topLevelItem(0)->font(0).pixelSize(), 23);
+
+        // A cell made plain again shows in the list's font, also after the
+        // next change of it.
+        list.setCellBold(0, 0, false);
+        QVERIFY(!list.cellBold(0, 0));
+        QVERIFY(!list.topLevelItem(0)->font(0).bold());
+        bigger.setPixelSize(17);
+        list.setFont(bigger);
+        QVERIFY(!list.topLevelItem(0)->font(0).bold());
     }
 
     // An ExpandRow handler may take rows away, the expanding folder among
@@ -278,6 +301,60 @@ private slots:
         QTRY_COMPARE(heightOf(fixed, 0), heightOf(natural, 0));
     }
 
+    // A list that has never been shown takes its scroll position, its
+    // selection, its rows and its font by code, and shows them all when it
+    // first shows.
+    void aListSetUpWhileHiddenShowsItWhenShown_data()
+    {
+        QTest::addColumn<int>("scrollTo"); // -1: none
+        QTest::addColumn<int>("select");   // -1: none
+        QTest::addColumn<int>("firstShown");
+        QTest::newRow("scrolled") << 40 << -1 << 40;
+        QTest::newRow("scrolled to the end") << 99 << -1 << 90;
+        QTest::newRow("selected below the view") << -1 << 70 << 61;
+        QTest::newRow("scrolled, then selected above") << 50 << 20 << 20;
+        QTest::newRow("untouched") << -1 << -1 << 0;
+    }
+
+    void aListSetUpWhileHiddenShowsItWhenShown()
+    {
+        QFETCH(int, scrollTo);
+        QFETCH(int, select);
+        QFETCH(int, firstShown);
+        QWidget window;
+        window.resize(300, 300);
+        auto *list = new platform::ListBox(&window);
+        list->setGeometry(10, 10, 200, 164); // ten rows of 16 pixels and the frame
+        list->setVisible(false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QFont font = QApplication::font();
+        font.setPixelSize(13);
+        list->setFont(font);
+        list->setRowHeight(16);
+        for (int row = 0; row < 100; ++row)
+            list->addRow(QString::number(row));
+        QCoreApplication::processEvents();
+        if (scrollTo >= 0)
+            list->setScrollPosition(scrollTo);
+        if (select >= 0)
+            list->setListIndex(select);
+        QCoreApplication::processEvents();
+
+        // As soon as it shows, and after the events that follow.
+        list->setVisible(true);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(list->verticalScrollBar()->maximum(), 90);
+            QCOMPARE(list->scrollPosition(), firstShown);
+            QCOMPARE(list->visualItemRect(list->topLevelItem(firstShown)).top(), 0);
+            QCOMPARE(list->visualItemRect(list->topLevelItem(firstShown + 1)).top(), 16);
+            if (select >= 0)
+                QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->topLevelItem(select))));
+            QCoreApplication::processEvents();
+        }
+    }
+
     // A list with no selection has no current row: the first Down selects
     // row 0, as in a native list, and no row draws a focus frame.
     void keyboardFocusWithoutASelection_data()
@@ -330,6 +407,72 @@ private slots:
         const QRect first = list.visualItemRect(list.topLevelItem(0));
         const QRect second = list.visualItemRect(list.topLevelItem(1));
         QCOMPARE(picture.copy(first), picture.copy(second));
+    }
+
+    // Rows added in a batch are the list's at once and Qt's tree's in one
+    // insertion when the batch ends; a call that needs the tree hands them
+    // over first.
+    void aBatchHandsItsRowsToTheTreeAtOnce()
+    {
+        platform::ListBox list;
+        list.setColumns(3);
+        list.addRow(QStringLiteral("before"));
+        QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
+        {
+            const platform::ListBox::Batch batch(&list);
+            for (int row = 1; row <= 3; ++row) {
+                list.addRow(QString());
+                list.setCellAlignment(row, 1, Qt::AlignHCenter);
+                list.setCell(row, 0, QStringLiteral("name %1").arg(row));
+                list.setCell(row, 2, QStringLiteral("note %1").arg(row));
+                list.setCell(row, 5, QStringLiteral("kept %1").arg(row));
+            }
+            list.setCellBold(2, 0, true);
+            QCOMPARE(list.rowCount(), 4);
+            QCOMPARE(list.lastAddedRow(), 3);
+            QCOMPARE(list.cell(2, 0), QStringLiteral("name 2"));
+            QVERIFY(list.cellBold(2, 0));
+            QCOMPARE(inserted.count(), 0);
+        }
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(list.topLevelItemCount(), 4);
+        for (int row = 1; row <= 3; ++row) {
+            const QTreeWidgetItem *item = list.topLevelItem(row);
+            QCOMPARE(item->text(0), QStringLiteral("name %1").arg(row));
+            QCOMPARE(item->text(2), QStringLiteral("note %1").arg(row));
+            QCOMPARE(list.cell(row, 5), QStringLiteral("kept %1").arg(row));
+            QVERIFY(Qt::Alignment(item->textAlignment(1)).testFlag(Qt::AlignHCenter));
+            QCOMPARE(item->font(0).bold(), row == 2);
+        }
+
+        // Selecting, scrolling and removing inside a batch work on the tree;
+        // emptying the list drops the rows not handed over yet.
+        int changes = 0;
+        list.change.attach([&] { ++changes; });
+        {
+            const platform::ListBox::Batch batch(&list);
+            list.addRow(QStringLiteral("selected"));
+            list.setListIndex(4);
+            QCOMPARE(list.text(), QStringLiteral("selected"));
+            list.addRow(QStringLiteral("removed"));
+            list.removeRow(5);
+            list.addRow(QStringLiteral("last"));
+            list.setScrollPosition(0);
+            QCOMPARE(list.cell(5, 0), QStringLiteral("last"));
+        }
+        QCOMPARE(changes, 1);
+        QCOMPARE(list.topLevelItemCount(), 6);
+        QCOMPARE(list.topLevelItem(5)->text(0), QStringLiteral("last"));
+        {
+            const platform::ListBox::Batch batch(&list);
+            list.addRow(QStringLiteral("dropped"));
+            list.deleteAllRows();
+            list.addRow(QStringLiteral("only"));
+        }
+        QCOMPARE(list.rowCount(), 1);
+        QCOMPARE(list.topLevelItemCount(), 1);
+        QCOMPARE(list.cell(0, 0), QStringLiteral("only"));
+        QCOMPARE(changes, 2);
     }
 
     void lastAddedRowAndAlignment()

@@ -3,6 +3,7 @@
 // (line counts, columns, widths, invisible characters, constant padding).
 #include "content/pages/constants.h"
 #include "content/pages/page_texts.h"
+#include "content/text_fields.h"
 #include "text_audit.h"
 
 #include <QMap>
@@ -101,6 +102,8 @@ private slots:
     void invisibleCharacterPlaces();
     void versionNoteRules();
 
+    void textFields_data();
+    void textFields();
     void groupNames();
     void memberLists_data();
     void memberLists();
@@ -773,6 +776,34 @@ void TestPageContent::versionNoteRules()
     QCOMPARE(incompatibilities[5].indexOf(u"//"), 50);
     QCOMPARE(incompatibilities[5].mid(47, 3), u"   "_s);
     QVERIFY(incompatibilities[3].contains(u" - "_s));
+}
+
+// The group and member lists are cut into rows with these helpers.
+void TestPageContent::textFields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected"); // fields 1, 2, ... in order
+
+    QTest::newRow("empty text") << QString() << QStringList();
+    QTest::newRow("one field") << u"alone"_s << QStringList{u"alone"_s};
+    QTest::newRow("three fields") << u"a,bb,ccc"_s << QStringList{u"a"_s, u"bb"_s, u"ccc"_s};
+    QTest::newRow("empty fields kept") << u",x,,y,"_s << QStringList{QString(), u"x"_s, QString(), u"y"_s, QString()};
+    QTest::newRow("blanks kept") << u" a , b"_s << QStringList{u" a "_s, u" b"_s};
+}
+
+void TestPageContent::textFields()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    QCOMPARE(text_fields::countFields(text, u','), expected.size());
+    QCOMPARE(text_fields::fields(text, u','), expected);
+    for (int k = 1; k <= expected.size(); ++k)
+        QCOMPARE(text_fields::field(text, u',', k), expected.at(k - 1));
+    // Outside the fields: nothing.
+    QCOMPARE(text_fields::field(text, u',', 0), QString());
+    QCOMPARE(text_fields::field(text, u',', -1), QString());
+    QCOMPARE(text_fields::field(text, u',', int(expected.size()) + 1), QString());
+    QCOMPARE(text_fields::field(text, u',', int(expected.size()) + 5), QString());
 }
 
 void TestPageContent::groupNames()

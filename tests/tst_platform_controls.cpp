@@ -9,9 +9,11 @@
 #include "platform/text_area.h"
 #include "platform/window.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <stdexcept>
@@ -51,6 +53,94 @@ private slots:
         area.setText(QString());
         QCOMPARE(changes, 2);
         QVERIFY(area.isReadOnly());
+    }
+
+    // Setting the text the area shows already leaves it as a new setting
+    // would: TextChange, read-back, cursor at the start, no selection.
+    void textAreaSetAgainIsAFreshSetting()
+    {
+        platform::TextArea area;
+        area.resize(200, 60);
+        int changes = 0;
+        area.textChange.attach([&] { ++changes; });
+        const QString text = QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven");
+        area.setText(text);
+        area.setText(text);
+        QCOMPARE(changes, 2);
+        QCOMPARE(area.text(), text);
+
+        area.selectAll();
+        area.setText(text);
+        QVERIFY(!area.textCursor().hasSelection());
+        QCOMPARE(area.textCursor().position(), 0);
+        area.setScrollPosition(3);
+        QCOMPARE(area.scrollPosition(), 3);
+        area.setText(text);
+        QCOMPARE(area.scrollPosition(), 0);
+
+        // Text put into the document past setText is replaced by the next setting.
+        area.setPlainText(QStringLiteral("other"));
+        area.setText(text);
+        QCOMPARE(area.toPlainText(), text);
+        QCOMPARE(changes, 5);
+    }
+
+    // In a batch every setting reads back and raises TextChange at once;
+    // Qt gets the last text only, once.
+    void textAreaBatchHandsQtTheLastTextOnce()
+    {
+        platform::TextArea area;
+        QStringList seen;
+        area.textChange.attach([&] { seen.append(area.text()); });
+        QSignalSpy handedOver(&area, &QPlainTextEdit::textChanged);
+        {
+            const platform::TextArea::Batch batch(&area);
+            area.setText(QStringLiteral("first"));
+            QCOMPARE(area.text(), QStringLiteral("first"));
+            area.setText(QStringLiteral("second\u00A0one"));
+        }
+        QCOMPARE(seen, (QStringList{QStringLiteral("first"), QStringLiteral("second\u00A0one")}));
+        QCOMPARE(area.text(), QStringLiteral("second\u00A0one"));
+        QCOMPARE(handedOver.count(), 1);
+        QCOMPARE(area.toPlainText(), QStringLiteral("second one"));
+
+        // The scroll position, used inside a batch, is that of the text last set.
+        area.resize(200, 40);
+        area.setText(QString());
+        {
+            const platform::TextArea::Batch batch(&area);
+            area.setText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9"));
+            area.setScrollPosition(4);
+            QCOMPARE(area.scrollPosition(), 4);
+        }
+        QCOMPARE(area.scrollPosition(), 4);
+        QCOMPARE(area.toPlainText(), area.text());
+    }
+
+    // The text is laid out in the area's latest font, also when the font
+    // changes before the area ever shows.
+    void textAreaLaysOutInItsLatestFont()
+    {
+        QFont small = QApplication::font();
+        small.setPixelSize(9);
+        QFont big = small;
+        big.setPixelSize(21);
+
+        platform::TextArea hidden;
+        hidden.setFont(small);
+        hidden.setFont(big);
+        QCOMPARE(hidden.font().pixelSize(), 21);
+        hidden.setText(QStringLiteral("one\ntwo"));
+        QCOMPARE(hidden.document()->defaultFont().pixelSize(), 21);
+
+        platform::TextArea shown;
+        shown.setFont(small);
+        shown.setFont(big);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QCOMPARE(shown.document()->defaultFont().pixelSize(), 21);
+        shown.setFont(small);
+        QCOMPARE(shown.document()->defaultFont().pixelSize(), 9);
     }
 
     void labelClaimsPressesItsHandlerClaims()
