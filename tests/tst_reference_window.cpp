@@ -27,6 +27,21 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     QTest::keyClick(focus, key, modifiers);
 }
 
+// The pages with the first row of each page's list; folder lists only when
+// asked for (the triangle acts on those).
+void pageFirstRows(bool foldersOnly)
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("Functions by Group") << int(ByGroup) << "Axes";
+    if (!foldersOnly)
+        QTest::newRow("Functions by Name") << int(ByName) << "AddArc";
+    QTest::newRow("Constants") << int(Constants) << "AreaChart appearance";
+    QTest::newRow("Format Specifiers") << int(Formats) << "Number Formats";
+    if (!foldersOnly)
+        QTest::newRow("Important Notes") << int(Notes) << "Image quality";
+}
+
 } // namespace
 
 class ReferenceWindowTest : public QObject
@@ -197,16 +212,7 @@ private slots:
         QVERIFY(window->btOpenCloseAll->doRunActionEvent);
     }
 
-    void theFirstDownSelectsTheFirstRow_data()
-    {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("first");
-        QTest::newRow("Functions by Group") << int(ByGroup) << "Axes";
-        QTest::newRow("Functions by Name") << int(ByName) << "AddArc";
-        QTest::newRow("Constants") << int(Constants) << "AreaChart appearance";
-        QTest::newRow("Format Specifiers") << int(Formats) << "Number Formats";
-        QTest::newRow("Important Notes") << int(Notes) << "Image quality";
-    }
+    void theFirstDownSelectsTheFirstRow_data() { pageFirstRows(false); }
 
     void theFirstDownSelectsTheFirstRow()
     {
@@ -225,14 +231,7 @@ private slots:
 
     // The triangle never takes the focus: after a click the list that had
     // it keeps it, and the next key goes to that list, not to the popup.
-    void theTriangleLeavesTheFocusOnTheList_data()
-    {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("first");
-        QTest::newRow("Functions by Group") << int(ByGroup) << "Axes";
-        QTest::newRow("Constants") << int(Constants) << "AreaChart appearance";
-        QTest::newRow("Format Specifiers") << int(Formats) << "Number Formats";
-    }
+    void theTriangleLeavesTheFocusOnTheList_data() { pageFirstRows(true); }
 
     void theTriangleLeavesTheFocusOnTheList()
     {

@@ -26,18 +26,19 @@ struct NoteEntry {
     QString (*text)();
 };
 
-constexpr NoteEntry noteEntries[] = {
-    {u"Image quality", Descriptions::getDescNoteImageQuality},
-    {u"Texts", Descriptions::getDescNoteTexts},
-    {u"Styled Texts", Descriptions::getDescNoteStyledTexts},
-    {u"Comments", Descriptions::getDescNoteComments},
-    {u"File Path Syntax", Descriptions::getDescNoteFilePathSyntax},
-    {u"Incompatibilities", Descriptions::getDescNoteIncompatibilities},
-    {u"Deprecations", Descriptions::getDescNoteDeprecations},
-};
-
+// The topics in list order; each keys one note text below.
 constexpr QStringView topics[] = {u"Image quality", u"Texts", u"Styled Texts", u"Comments",
                                   u"File Path Syntax", u"Incompatibilities", u"Deprecations"};
+
+constexpr NoteEntry noteEntries[] = {
+    {topics[0], Descriptions::getDescNoteImageQuality},
+    {topics[1], Descriptions::getDescNoteTexts},
+    {topics[2], Descriptions::getDescNoteStyledTexts},
+    {topics[3], Descriptions::getDescNoteComments},
+    {topics[4], Descriptions::getDescNoteFilePathSyntax},
+    {topics[5], Descriptions::getDescNoteIncompatibilities},
+    {topics[6], Descriptions::getDescNoteDeprecations},
+};
 
 } // namespace
 
