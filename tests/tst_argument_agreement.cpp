@@ -131,7 +131,8 @@ const GroupRule groupRules[] = {
     {"TableRowAlignments", "alignment\\d+|\\.\\.\\.", "Vertical alignments"},
     {"TableColumnAlignments", "alignment\\d+|\\.\\.\\.", "Horizontal alignments"},
     {".*", "vAlignment", "Vertical alignments"},
-    {"Tag(Symbol|Picture)|SankeyDiagram", "alignment", ""},
+    {"Tag(Symbol|Picture)", "alignment", "Vertical alignments"},
+    {"SankeyDiagram", "alignment", ""},
     {".*", "alignment|hAlignment|textAlignment|titleAlignment", "Horizontal alignments"},
     {".*", "(high|low|close|open)TickMarkAlign(ment)?", "Horizontal alignments"},
     {".*",
@@ -391,12 +392,13 @@ bool isTextRow(const signatures::ArgumentRow &row)
     return row.type == u"str" || row.type == u"styt" || row.type == u"str&num";
 }
 
-// Checks one argument as an example passes it; problems go to out.
-void checkArgument(const QString &function, int line, const signatures::ArgumentRow &row,
+// Checks one argument as a call passes it; place names the call (an example line, a
+// description's phrase), and problems go to out.
+void checkArgument(const QString &function, const QString &place, const signatures::ArgumentRow &row,
                    const QString &argument, QStringList &out)
 {
-    const QString where = u"%1 (example line %2)"_s.arg(describe(function, row)).arg(line);
-    const QString value = argument.trimmed();
+    const QString where = u"%1 (%2)"_s.arg(describe(function, row), place);
+    const QString value = argument.simplified();
     if (value.isEmpty() || value == u"..." || isTextRow(row))
         return;
     if (value.startsWith(u'"')) {
@@ -441,6 +443,8 @@ void checkArgument(const QString &function, int line, const signatures::Argument
                                                                           row.type.toString()));
     static const QRegularExpression pathCommand(u"^[MLQCAHVTSZmlqcahvtsz]$"_s);
     static const QRegularExpression dateTime(u"^\\d+([-./:&']\\d+)+$"_s);
+    // A number written with a decimal comma or with thousands separators ("-,69", "1,234.56").
+    static const QRegularExpression localNumber(u"^[+-]?(\\d[\\d.,]*|[.,]\\d+)$"_s);
     for (const QString &token : tokens) {
         double number = 0;
         if (isNumber(token, &number)) {
@@ -452,8 +456,9 @@ void checkArgument(const QString &function, int line, const signatures::Argument
         if (row.name == u"pathData" && pathCommand.match(token).hasMatch())
             continue;
         if (range && std::isinf(range->low) && std::isinf(range->high) &&
-            dateTime.match(token).hasMatch())
-            continue; // a date or a time where the values are unbounded
+            (dateTime.match(token).hasMatch() || localNumber.match(token).hasMatch() ||
+             token.compare(u"null"_s, Qt::CaseInsensitive) == 0))
+            continue; // a date, a time, a local number or a missing value among unbounded values
         const QList<double> sums = valuesOfSet(token, group);
         if (sums.isEmpty() && token == row.defaultValue)
             continue; // a keyword that names the default itself, such as "auto"
@@ -466,6 +471,35 @@ void checkArgument(const QString &function, int line, const signatures::Argument
                                   [&](double v) { return range->contains(v); }))
             out.append(u"%1: constant %2 (%3) outside %4"_s.arg(where, token).arg(sums.first()).arg(
                 row.range.toString().trimmed()));
+    }
+}
+
+// Checks every argument of one call against the rows of its function. place names the call.
+// A description may write an argument's own name where a value goes, to point at the argument
+// ("PieChartLabelOptions(;outerLabelOffset)"); namesStandForValues lets that pass.
+void checkCall(const Call &call, const QString &place, bool namesStandForValues, QStringList &out)
+{
+    const signatures::FunctionHeader *header = signatures::findFunctionHeader(call.function);
+    const signatures::ArgumentTable *table = signatures::findArgumentTable(call.function);
+    if (!header || !table) {
+        out.append(u"%1 calls %2, which has no argument table"_s.arg(place, call.function));
+        return;
+    }
+    const QStringList arguments = headerArguments(*header);
+    for (qsizetype i = 0; i < call.arguments.size(); ++i) {
+        const qsizetype row = rowOfArgument(arguments, i);
+        if (row >= qsizetype(table->rows.size())) {
+            out.append(u"%1 passes argument %2 to %3, which has %4 rows"_s.arg(place)
+                           .arg(i + 1)
+                           .arg(call.function)
+                           .arg(table->rows.size()));
+            continue;
+        }
+        const QString value = call.arguments[i].trimmed();
+        if (namesStandForValues && (value == table->rows[row].name ||
+                                    (i < arguments.size() && value == arguments[i])))
+            continue;
+        checkArgument(call.function, place, table->rows[row], call.arguments[i], out);
     }
 }
 
@@ -590,7 +624,152 @@ const StatedDefault statedDefaultCases[] = {
     {"SaveAsJPGFile", "\"quality=high\"", "SaveAsJPGFile", "quality", "high"},
     {"SaveAsWebPFile", "\"quality=0.8\"", "SaveAsWebPFile", "quality", "0.8"},
     {"OpenDrawing", "or with resolution=screen", "OpenDrawing", "resolution", "screen"},
+    {"LinearGauge", "theme sets the color variant of the gauge (solid by default)", "LinearGauge",
+     "themeID", "solid"},
 };
+
+// ---------------------------------------------------------------------------------------------
+// What the descriptions say about arguments: the calls they write, the arguments they name by
+// position ("the 2nd argument nodeWidth") and every argument-like word of their prose.
+
+// A description as these checks read it: zero-width spaces dropped, thin spaces as blanks.
+QString readableDescription(const QString &key)
+{
+    QString text = descriptions::descriptionOf(key);
+    text.remove(QChar(0x200B));
+    text.replace(QChar(0x2009), u' ');
+    return text;
+}
+
+bool isFunctionName(const QString &name)
+{
+    const signatures::FunctionHeader *header = signatures::findFunctionHeader(name);
+    return header && header->key == name;
+}
+
+struct WrittenCall {
+    QString phrase;           // the call as the text writes it, comments left out
+    std::optional<Call> call; // empty when the call is not closed
+};
+
+// The calls with arguments that a description writes, in its prose ("for example
+// PolarChartOptions(1 3 5)") or as example lines; a call spread over several lines is read as
+// one, without its comments.
+QList<WrittenCall> writtenCalls(const QString &description)
+{
+    static const QRegularExpression comment(u"/\\*.*?\\*/"_s);
+    static const QRegularExpression opening(u"(?<![A-Za-z0-9])([A-Z][A-Za-z0-9]*)\\((?!\\))"_s);
+    QString text = description;
+    text.remove(comment);
+    text.replace(u'\n', u' ');
+    QList<WrittenCall> calls;
+    for (auto it = opening.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (!isFunctionName(match.captured(1)))
+            continue;
+        const QString rest = text.mid(match.capturedStart());
+        const std::optional<Call> call = parseCall(rest);
+        const QString phrase = call ? u"%1(%2)"_s.arg(call->function, call->arguments.join(u';')).simplified()
+                                    : rest.left(60).simplified();
+        calls.append({phrase, call});
+    }
+    return calls;
+}
+
+// Words that descriptions use as their own, where a header has another name or none. A word
+// stands for the argument of the functions given (patterns, whole names) where the texts use
+// it for one; "" for a word of the texts' own vocabulary that names no header argument.
+struct OwnWord {
+    const char *descriptions; // the texts that use the word
+    const char *word;
+    const char *functions = ""; // whose argument it names
+    const char *argument = "";  // the header's name of that argument
+};
+
+const OwnWord ownWords[] = {
+    {"AreaChartOptions", "appearance", "LineStyle", "shape"},
+    {"VectorPlot|VectorPlot2D|TreeMap", "appearance", "VectorPlot|VectorPlot2D|TreeMap",
+     "appearanceConstants"},
+    {"BoxPlot|BoxPlotOptions", "appearanceOptions", "BoxPlot", "appearanceConstants"},
+    {"ChordDiagramOptions", "orientation", "ChordDiagramOptions", "direction"},
+    {"CandlestickChart|HighLowChart", "highMarkerLength", "(Candlestick|HighLow)Chart(2D)?",
+     "highTickMarkLen(gth)?"},
+    {"CandlestickChart|HighLowChart", "highMarkerAlignment", "(Candlestick|HighLow)Chart(2D)?",
+     "highTickMarkAlign(ment)?"},
+    {"CandlestickChart|HighLowChart", "lowMarkerLength", "(Candlestick|HighLow)Chart(2D)?",
+     "lowTickMarkLen(gth)?"},
+    {"CandlestickChart|HighLowChart", "lowMarkerAlignment", "(Candlestick|HighLow)Chart(2D)?",
+     "lowTickMarkAlign(ment)?"},
+    {"HighLowChart", "closeMarkerLength", "HighLowChart(2D)?", "closeTickMarkLen"},
+    {"HighLowChart", "closeMarkerAlignment", "HighLowChart(2D)?", "closeTickMarkAlign"},
+    {"HighLowChart", "openMarkerLength", "HighLowChart(2D)?", "openTickMarkLen"},
+    {"HighLowChart", "openMarkerAlignment", "HighLowChart(2D)?", "openTickMarkAlign"},
+    {".*Style|LegendTitle|AddText", "maxWidth", ".*", "textWidthMax"},
+    {".*Style|LegendTitle|AddText", "maxHeight", ".*", "textHeightMax"},
+    {"AddText", "hPosition", "AddText", "xAnchor"},
+    {"AddText", "vPosition", "AddText", "yAnchor"},
+    {"RadialGauge", "scaleBackgroundExtends", "RadialGauge", "scaleBackgroundExtend"},
+    // The path operands of AddPath's commands.
+    {"AddPath", "xPt|yPt|xControlPt|yControlPt|xControlPt1|yControlPt1|xControlPt2|yControlPt2|"
+                "xEndPt|yEndPt|xRadius|yRadius|xAxisRotation|largeArcFlag|sweepFlag"},
+    // The corners of a cell range.
+    {"Table.*", "fromRow|toRow|fromColumn|toColumn"},
+    {"RadialGauge", "outerRadius"},  // the first value of scaleBackgroundBounds, in its example
+    {"HighLowChartOptions", "hexColor"}, // "hexColor codes"
+    {".*Pict|AddPicture|TagPicture", "iVBOR"}, // how an encoded PNG image begins
+    {".*", "qbGRAPH|macOS"},                   // the product and a system
+};
+
+bool isOwnWord(const QString &description, const QString &word)
+{
+    return std::any_of(std::begin(ownWords), std::end(ownWords), [&](const OwnWord &own) {
+        return wholeMatch(own.descriptions, description) && wholeMatch(own.word, word);
+    });
+}
+
+// Whether a description may call argument position of function by word instead of the header's
+// name.
+bool isOwnNameOf(const QString &description, const QString &word, const QString &function,
+                 const QString &headerName)
+{
+    return std::any_of(std::begin(ownWords), std::end(ownWords), [&](const OwnWord &own) {
+        return *own.argument && wholeMatch(own.descriptions, description) &&
+               wholeMatch(own.word, word) && wholeMatch(own.functions, function) &&
+               wholeMatch(own.argument, headerName);
+    });
+}
+
+// Every name an argument has in some header or argument row, and every constant name.
+const QSet<QString> &knownNames()
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> result;
+        signatures::forEachFunctionHeader([&](const signatures::FunctionHeader &header) {
+            for (const QString &argument : headerArguments(header))
+                result.insert(argument);
+        });
+        signatures::forEachArgumentTable([&](const signatures::ArgumentTable &table) {
+            for (const signatures::ArgumentRow &row : table.rows)
+                result.insert(row.name.toString());
+        });
+        const Groups &groups = constantGroups();
+        for (auto it = groups.begin(); it != groups.end(); ++it)
+            for (const Member &member : it.value())
+                result.insert(member.name);
+        result.remove(u"..."_s);
+        return result;
+    }();
+    return names;
+}
+
+// The words of a phrase that could name an argument: with a capital or a digit inside, a name
+// that some argument has, or a word of the texts' own. Plain words ("the 2nd argument of
+// SankeyDiagramData()") name none.
+bool isArgumentLike(const QString &description, const QString &word)
+{
+    static const QRegularExpression camel(u"^[a-z][a-z]*[A-Z0-9]"_s);
+    return camel.match(word).hasMatch() || knownNames().contains(word) || isOwnWord(description, word);
+}
 
 const signatures::ArgumentRow *rowNamed(const QString &function, const QString &name)
 {
@@ -615,6 +794,15 @@ private slots:
     void constantArgumentsCoverTheirGroups();
     void statedDefaults_data();
     void statedDefaults();
+    void descriptionCallsFitTheirRows_data() { descriptionKeys(); }
+    void descriptionCallsFitTheirRows();
+    void ordinalsNameTheHeadersArguments_data() { descriptionKeys(); }
+    void ordinalsNameTheHeadersArguments();
+    void argumentWordsAreKnown_data() { descriptionKeys(); }
+    void argumentWordsAreKnown();
+
+private:
+    static void descriptionKeys();
 };
 
 // Every value an example passes lies within the range of the row that describes its argument:
@@ -639,27 +827,8 @@ void TestArgumentAgreement::examplesFitTheirRows()
     for (QStringView line : found->lines) {
         ++lineNumber;
         const std::optional<Call> call = parseCall(line.toString());
-        if (!call)
-            continue; // a comment line
-        const signatures::FunctionHeader *header = signatures::findFunctionHeader(call->function);
-        const signatures::ArgumentTable *table = signatures::findArgumentTable(call->function);
-        if (!header || !table) {
-            problems.append(u"line %1 calls %2, which has no argument table"_s.arg(lineNumber).arg(
-                call->function));
-            continue;
-        }
-        const QStringList arguments = headerArguments(*header);
-        for (qsizetype i = 0; i < call->arguments.size(); ++i) {
-            const qsizetype row = rowOfArgument(arguments, i);
-            if (row >= qsizetype(table->rows.size())) {
-                problems.append(u"line %1 passes argument %2 to %3, which has %4 rows"_s.arg(lineNumber)
-                                    .arg(i + 1)
-                                    .arg(call->function)
-                                    .arg(table->rows.size()));
-                continue;
-            }
-            checkArgument(call->function, lineNumber, table->rows[row], call->arguments[i], problems);
-        }
+        if (call) // otherwise a comment line
+            checkCall(*call, u"example line %1"_s.arg(lineNumber), false, problems);
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
 }
@@ -764,6 +933,91 @@ void TestArgumentAgreement::statedDefaults()
                                          [&](const QList<double> &v) { return storedValues.contains(v); });
     QVERIFY2(equal, qPrintable(u"%1: default %2, but the %3 description states %4"_s.arg(
                         describe(function, *argument), stored, description, value)));
+}
+
+void TestArgumentAgreement::descriptionKeys()
+{
+    QTest::addColumn<QString>("key");
+    for (const descriptions::DescriptionEntry &entry : descriptions::descriptionEntries())
+        QTest::newRow(entry.key.toUtf8().constData()) << entry.key.toString();
+}
+
+// A call that a description writes is read like an example line: each value within the range of
+// its row, a list only to a list argument. The text may write an argument's name for its value.
+void TestArgumentAgreement::descriptionCallsFitTheirRows()
+{
+    QFETCH(QString, key);
+    QStringList problems;
+    for (const WrittenCall &written : writtenCalls(readableDescription(key))) {
+        const QString place = u"the %1 description writes %2"_s.arg(key, written.phrase);
+        if (!written.call)
+            problems.append(place + u", which is not closed"_s);
+        else
+            checkCall(*written.call, place, true, problems);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+}
+
+// "the 2nd argument nodeWidth" (also "the 4th and 5th arguments startAngle and arcAngle") names
+// the header's argument at that position: of the function that follows as "of Name()", else of
+// the function described; or the word the text uses for that argument instead.
+void TestArgumentAgreement::ordinalsNameTheHeadersArguments()
+{
+    QFETCH(QString, key);
+    static const QString ordinal = u"(\\d+)(?:st|nd|rd|th)"_s;
+    static const QString name = u"\"?([A-Za-z][A-Za-z0-9]*)\"?"_s;
+    static const QString of = u"(?: of (?:the function )?([A-Z][A-Za-z0-9]*)\\(\\))?"_s;
+    static const QRegularExpression single(u"(?<![A-Za-z])[Tt]he "_s + ordinal +
+                                           u" argument(?:, here called)? "_s + name + of);
+    static const QRegularExpression pair(u"(?<![A-Za-z])[Tt]he "_s + ordinal + u" and "_s + ordinal +
+                                         u" arguments "_s + name + u" and "_s + name + of);
+    const QString text = readableDescription(key);
+    QStringList problems;
+    auto check = [&](const QRegularExpressionMatch &match, int position, const QString &word,
+                     const QString &ofFunction) {
+        if (!isArgumentLike(key, word))
+            return; // the phrase names no argument
+        const QString function = ofFunction.isEmpty() ? key : ofFunction;
+        const signatures::FunctionHeader *header = signatures::findFunctionHeader(function);
+        const QStringList arguments = header ? headerArguments(*header) : QStringList{};
+        const QString actual = position >= 1 && position <= arguments.size() ? arguments[position - 1]
+                                                                              : QString();
+        if (word == actual || (!actual.isEmpty() && isOwnNameOf(key, word, function, actual)))
+            return;
+        problems.append(u"the %1 description says \"%2\": argument %3 of %4 is %5, not %6"_s.arg(
+            key, match.captured(0), QString::number(position), function,
+            actual.isEmpty() ? u"missing"_s : actual, word));
+    };
+    for (auto it = single.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        check(m, m.captured(1).toInt(), m.captured(2), m.captured(3));
+    }
+    for (auto it = pair.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        check(m, m.captured(1).toInt(), m.captured(3), m.captured(5));
+        check(m, m.captured(2).toInt(), m.captured(4), m.captured(5));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+}
+
+// Every argument-like word of a description (lower camel case) is the name of an argument in
+// some header or row, a constant of the Constants page, or a word of the texts' own.
+void TestArgumentAgreement::argumentWordsAreKnown()
+{
+    QFETCH(QString, key);
+    static const QRegularExpression word(u"(?<![A-Za-z0-9_#])[a-z][a-z0-9]*[A-Z][A-Za-z0-9]*"_s);
+    const QString text = readableDescription(key);
+    QStringList problems;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString found = m.captured(0);
+        if (knownNames().contains(found) || isOwnWord(key, found))
+            continue;
+        const qsizetype from = std::max<qsizetype>(0, m.capturedStart() - 30);
+        problems.append(u"the %1 description says \"%2\": %3 is no argument, constant or word of "
+                        u"its own"_s.arg(key, text.mid(from, m.capturedEnd() - from).simplified(), found));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
 }
 
 QTEST_GUILESS_MAIN(TestArgumentAgreement)

@@ -169,7 +169,7 @@ QString getDescAxisMinorTickLabelOptions()
         u"additional argument repeatLabelPattern. With the default repeatLabelPattern=on, the "
         u"label pattern of the minor tick mark texts, which is set via the arguments "
         u"labelEveryNthTickMark and startAtTickMark, starts afresh at every major tick mark, so "
-        u"startAtTickMark counts in each major interval. With repeatLabelPattern=off, on the other "
+        u"the count starts anew in every major interval. With repeatLabelPattern=off, on the other "
         u"hand, the pattern runs continuously through the entire scaling, regardless of any major "
         u"tick marks. This is particularly useful, for example, for weekly scalings, whose minor "
         u"scaling (week) does not match the major scaling (year, quarter or month).",

@@ -105,10 +105,10 @@ QString getDescChordDiagramData()
         u"",
         u"inputFormat\u2009=\u200B\u2009" u"3:",
         u"A list of all node IDs is passed as the 2nd argument of ChordDiagramData(). The "
-        u"following 3rd, 4th, ... arguments hold the link definitions, each of them defined by 3 "
-        u"values: the index of the source node ID, the index of the target node ID and the link "
-        u"value (weight). The indices start at 0: with the node IDs \"A\" \"B\" \"C\", 1 2 5 links "
-        u"\"B\" to \"C\".",
+        u"following 3rd, 4th, ... arguments hold the link definitions, each defined by 3 values: "
+        u"the index of the source node ID, the index of the target node ID and the link value "
+        u"(weight). The indices start at 0: with the node IDs A, B and C, the link 1 2 5 runs from "
+        u"B to C.",
         u"",
         u"Note that ChordDiagramData() must be listed after the function ChordDiagram(). As a "
         u"general rule, ChordDiagram() is always listed first in the script, before any of the "
@@ -316,8 +316,8 @@ QString getDescSankeyDiagram()
         u"",
         u"For complex multi-layered Sankey diagrams, that is diagrams with more than 2 layers "
         u"(columns), the 5th argument \"alignment\" sets the alignment of the nodes and layers. "
-        u"Four options exist (SankeyDiagramOptions() sorts within layers); when \"alignment\" is "
-        u"not given, the default setting alignment=1 (left) applies:",
+        u"Four options exist (\"alignment\" takes one of the values 1 to 4); when "
+        u"\"alignment\" is not given, the default setting alignment=1 (left) applies:",
         u"alignment=1: Left",
         u"alignment=2: Center",
         u"alignment=3: Right",
@@ -352,10 +352,10 @@ QString getDescSankeyDiagramData()
         u"",
         u"inputFormat=3:",
         u"A list of all node IDs is passed as the 2nd argument of SankeyDiagramData(). The "
-        u"following 3rd, 4th, ... arguments hold the link definitions, each of them defined by 3 "
-        u"values: the index of the source node ID, the index of the target node ID and the link "
-        u"value (weight). The indices start at 0: with the node IDs \"A\" \"B\" \"C\", 1 2 5 links "
-        u"\"B\" to \"C\". Important: cycles in the data must be avoided, for example A linking to "
+        u"following 3rd, 4th, ... arguments hold the link definitions, each defined by 3 values: "
+        u"the index of the source node ID, the index of the target node ID and the link value "
+        u"(weight). The indices start at 0: with the node IDs A, B and C, the link 1 2 5 runs from "
+        u"B to C. Important: cycles in the data must be avoided, for example A linking to "
         u"itself, or A linking to B, B to C and C to A; such data gives the error \"Circular link "
         u"error\".",
         u"",

@@ -258,10 +258,10 @@ QString getDescMovingAverageOptions()
         u"   y[]...original value",
         u"   w[]...exponentially weighted value",
         u"When exponential smoothing is used, the smoothing constant a is given as the 4th "
-        u"argument of the function MovingAverage(), in place of the list of weighting factors. As "
-        u"an option, a start value for the calculation can be added to the smoothing constant. "
-        u"The arguments alignment and doExtrapolate are then ignored, as the line is as long as "
-        u"the data curve.",
+        u"argument of the function MovingAverage(), instead of the weighting factors. As an "
+        u"option, a start value for the calculation can be added to the smoothing constant. With "
+        u"exponential smoothing, alignment and doExtrapolate are ignored, as the line is as long "
+        u"as the data curve.",
         u"",
         u"The 4th argument alignment sets the position of the average line relative to the curve "
         u"of the data. Average lines are always \u2014 except with exponential smoothing \u2014 "

@@ -25,7 +25,7 @@ constexpr QStringView kStyleFunctionLine =
 constexpr QStringView kGridShapeParagraph =
     u"The 2nd argument gridShape chooses between the default oval grid (gridShape=oval), a "
     u"polygonal grid (gridShape=poly) and no grid at all (gridShape=none). The grid can also be "
-    u"suppressed with GridLocation(;none), whereas GridLocation(;front) places it in front of "
+    u"suppressed with GridLocation(;none), while GridLocation(all;front) draws it in front of "
     u"the chart.";
 
 constexpr QStringView kClosingLineParagraph =
@@ -65,14 +65,14 @@ QString getDescLinearGauge()
 {
     constexpr QStringView lines[] = {
         // The lead-in ends with a blank.
-        u"The position of a symbol is defined by entering its value in ChartData(). The values of "
-        u"several symbols are separated by a semicolon \";\". For example: ",
+        u"The position of a symbol is defined by its value in ChartData(); the values of several "
+        u"symbols are separated by a semicolon \";\". For example: ",
         u"ChartData(56;    /* Symbol1 at 56   */",
         u"                17.5) /* Symbol2 at 17.5 */",
-        u"SymbolStyle() controls the appearance of the symbols, and the five label functions "
-        u"LabelTexts(), LabelStyle(), LabelOptions(), LabelBackground() and "
-        u"LabelBackgroundOptions() control the appearance of the symbol labels. The scale and axis "
-        u"functions control the appearance of the scale.",
+        u"SymbolStyle() controls the symbols, the five label functions LabelTexts(), LabelStyle(), "
+        u"LabelOptions(), LabelBackground() and LabelBackgroundOptions() the symbol labels, and "
+        u"the scale and axis functions the scale. The 8th argument theme sets the color variant of "
+        u"the gauge (solid by default).",
         u"",
         u"Please note that legend and title are not supported in combination with linear gauges.",
     };

@@ -131,8 +131,8 @@ QString getDescBarChart()
         u"The 4th argument barDepth controls the three-dimensional drawing of the bars; the depth "
         u"is in percent of the bar width. Round and angled BarStyle() ends suit 2D only.",
         u"",
-        u"The 5th argument barShape chooses between the default rectangular bars (barShape=1) "
-        u"and cylindrical bars (barShape=2); no constant names either.",
+        u"The 5th argument barShape chooses the default rectangular bars (barShape=1) or "
+        u"cylindrical bars (barShape=2); neither value has a constant name.",
     };
     return joinLines(lines);
 }

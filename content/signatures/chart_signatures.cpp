@@ -250,7 +250,7 @@ constexpr ArgumentRow LinearGauge[] = {
 constexpr ArgumentRow LinearMeter[] = {
     {u"appearanceConst", u"int", u"    0..127 ", u"default", u""},
     {u"thickness", u"num", u"    0..1000", u"(autom.)", u"Dimension:[pt]"},
-    {u"cornerRadius", u"num[]", u"    0..1000", u"0", u""},
+    {u"cornerRadius", u"num", u"    0..1000", u"0", u""},
     {u"scaleLineOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
     {u"majorTickMarkOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
     {u"minorTickMarkOffset", u"num", u"-1000..1000", u"0", u"Dimension:[pt]"},
@@ -286,7 +286,7 @@ constexpr ArgumentRow DensityPlotOptions[] = {
 
 constexpr ArgumentRow CircularBarChart[] = {
     {u"appearanceConst", u"int", u"   0..127 ", u"default", u""},
-    {u"startAngle", u"num", u"-360..+360", u"90", u"Dimension:[deg]"},
+    {u"startAngle", u"num", u"-360..+360", u"0", u"Dimension:[deg]"},
     {u"arcAngle", u"num", u"-360..+360", u"360", u"Dimension:[deg]"},
     {u"innerRadiusMin", u"num", u"   0..1   ", u"0.25", u"Rel. to outer radius."},
     {u"barWidth", u"num", u"   0..1   ", u"(autom.)", u"Rel. to outer radius."},
@@ -416,7 +416,7 @@ constexpr ArgumentRow PieChartExplodeDepths[] = {
 
 constexpr ArgumentRow PieChartAuxLines[] = {
     {u"horizontalLength", u"num", u" 0..1000", u"(autom.)", u"in % of pie radius"},
-    {u"extensionLength", u"num", u" 0..1   ", u"0", u"Currently not used."},
+    {u"extensionLength", u"int", u" 0..1   ", u"0", u"Currently not used."},
     {u"vAlignment", u"int", u" 1..4   ", u"center", u""},
     {u"stroke", u"num[]", u" 0..1000", u"1", u""},
     {u"color", u"rgba", u" 0..255 ", u"gray", u""},
