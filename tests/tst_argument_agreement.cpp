@@ -749,8 +749,12 @@ const QSet<QString> &knownNames()
                 result.insert(argument);
         });
         signatures::forEachArgumentTable([&](const signatures::ArgumentTable &table) {
-            for (const signatures::ArgumentRow &row : table.rows)
-                result.insert(row.name.toString());
+            for (const signatures::ArgumentRow &row : table.rows) {
+                const QString name = row.name.toString();
+                result.insert(name);
+                if (name.endsWith(u'.'))
+                    result.insert(name.chopped(1)); // a shortened name, read without its dot
+            }
         });
         const Groups &groups = constantGroups();
         for (auto it = groups.begin(); it != groups.end(); ++it)

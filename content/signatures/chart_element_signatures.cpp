@@ -456,7 +456,7 @@ constexpr ArgumentRow FillColorScale[] = {
     {u"colorScaleID", u"int", u"   1..25   ", u"1", u""},
     {u"colorVariant", u"int", u"  -1..128  ", u"solid", u""},
     {u"opacity", u"num", u"   0..1    ", u"1", u""},
-    {u"numOfColorTones", u"int", u"   0..256  ", u"automatic", u"0...automatic"},
+    {u"numOfColorTones", u"int", u"   0..10000", u"automatic", u"0...automatic"},
     {u"referenceValueMin", u"num", u"-inf..+inf ", u"(autom.)", u""},
     {u"referenceValueMax", u"num", u"-inf..+inf ", u"(autom.)", u""},
     {u"referenceValueMid", u"num", u"-inf..+inf ", u"(autom.)", u""},

@@ -68,7 +68,7 @@ constexpr ArgumentRow DropLineReferenceSeries[] = {
 
 constexpr ArgumentRow MovingAverage[] = {
     {u"seriesIndex", u"int", u"0..10000", u"all", u""},
-    {u"numOfIntervals", u"int", u"0..10000", u"20", u""},
+    {u"numOfIntervals", u"int", u"2..10000", u"20", u""},
     {u"calculationMethod", u"int", u"1..3    ", u"average", u""},
     {u"weightList", u"num[]", u"0..1000 ", u"1", u""},
 };
