@@ -113,6 +113,15 @@ const QStringList &textEditingCommands()
     return names;
 }
 
+// The text the Edit items act on: the focused control of the active
+// window, also while the menu bar or a menu has the keys.
+QPlainTextEdit *focusedText()
+{
+    const auto *window = qobject_cast<const Window *>(QApplication::activeWindow());
+    const Control *control = window ? window->focusedControl() : nullptr;
+    return control ? qobject_cast<QPlainTextEdit *>(control->widget()) : nullptr;
+}
+
 } // namespace
 
 bool isTextEditingCommand(const QString &itemName)
@@ -122,18 +131,21 @@ bool isTextEditingCommand(const QString &itemName)
 
 bool canRunTextEditingCommand(const QString &itemName)
 {
-    const auto *edit = qobject_cast<const QPlainTextEdit *>(QApplication::focusWidget());
+    const QPlainTextEdit *edit = focusedText();
     if (!edit || !isTextEditingCommand(itemName))
         return false;
     // Read-only text can be copied and selected, nothing more.
-    return !edit->isReadOnly() || itemName == QLatin1String("EditCopy") ||
-           itemName == QLatin1String("EditSelectAll");
+    if (edit->isReadOnly() && itemName != QLatin1String("EditCopy") && itemName != QLatin1String("EditSelectAll"))
+        return false;
+    // Cut, Copy and Clear act on the selection; without one they do nothing.
+    const bool onSelection = itemName == QLatin1String("EditCut") || itemName == QLatin1String("EditCopy") ||
+                             itemName == QLatin1String("EditClear");
+    return !onSelection || edit->textCursor().hasSelection();
 }
 
 bool runTextEditingCommand(const QString &itemName)
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (auto *edit = qobject_cast<QPlainTextEdit *>(focus)) {
+    if (QPlainTextEdit *edit = focusedText()) {
         const bool writable = !edit->isReadOnly();
         if (itemName == QLatin1String("EditCopy"))
             edit->copy();

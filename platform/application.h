@@ -82,10 +82,12 @@ private:
 };
 
 // The Edit items carried out on the focused text area: Undo, Cut, Copy,
-// Paste, Clear and Select All.
+// Paste, Clear and Select All. The focused text area is the focused
+// control of the active window (Window::focusedControl), which stays so
+// while the menu bar or a menu has the keys.
 bool isTextEditingCommand(const QString &itemName);
-// Whether the item can act on the focused widget: only on a text area, and
-// on read-only text only Copy and Select All.
+// Whether the item can act on the focused text area: on read-only text
+// only Copy and Select All, and Cut, Copy and Clear only on a selection.
 bool canRunTextEditingCommand(const QString &itemName);
 // Carries out an Edit item on the focused text area. Read-only text is
 // never changed.

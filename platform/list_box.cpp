@@ -509,6 +509,27 @@ void ListBox::updateGeometries()
     QTreeWidget::updateGeometries();
 }
 
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // Qt's tree moves to the first row from no current row, whatever the
+    // key. End and Page Down move from row 0 instead, as if it were
+    // current, so that End reaches the last row and Page Down a page down.
+    if (currentIndex().isValid() || (action != MoveEnd && action != MovePageDown))
+        return QTreeWidget::moveCursor(action, modifiers);
+    const QModelIndex first = QTreeWidget::moveCursor(MoveHome, modifiers);
+    if (!first.isValid())
+        return first;
+    QModelIndex target;
+    {
+        // Row 0 is current only for the move, unseen by the view.
+        const QSignalBlocker unseen(selectionModel());
+        selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        target = QTreeWidget::moveCursor(action, modifiers);
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    return target;
+}
+
 void ListBox::focusInEvent(QFocusEvent *event)
 {
     // Qt makes the first row current when a list without one gets the

@@ -21,7 +21,8 @@ namespace platform {
 //
 // Change is raised once for every change of the selected row: by the user,
 // by code, and when the selected row vanishes. Without a selection there is
-// no current row, so the first arrow key selects row 0; no row draws a
+// no current row: the first arrow key, Home or Page Up selects row 0, End
+// the last row and Page Down the row a page below row 0. No row draws a
 // focus frame. Qt's own keyboard search is off; a double-click raises
 // DoubleClick and toggles nothing by itself.
 //
@@ -95,6 +96,7 @@ protected:
 
     bool event(QEvent *event) override;
     void updateGeometries() override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyboardSearch(const QString &) override {}
     void focusInEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -41,9 +41,21 @@ Window::Window() : m_content(new ContentArea(this))
     m_content->setObjectName(QStringLiteral("content"));
     m_content->installEventFilter(this);
     setCentralWidget(m_content);
+    // Qt's menu bar takes the focus while it is worked from the keyboard,
+    // and on some platforms an open menu takes it: the last focus in the
+    // window outside the menu bar is kept.
+    if (auto *widgets = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        m_focusWatch = connect(widgets, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && now->window() == this && !inMenuBar(now))
+                m_lastFocus = now;
+        });
 }
 
-Window::~Window() = default;
+Window::~Window()
+{
+    // The controls go after this part of the window: hear nothing of that.
+    disconnect(m_focusWatch);
+}
 
 QWidget *Window::content() const
 {
@@ -121,9 +133,17 @@ void Window::addControl(Control *control, const QString &name, int left, int top
     m_controls.append(control);
 }
 
+bool Window::inMenuBar(const QWidget *widget) const
+{
+    const QWidget *bar = menuWidget();
+    return bar && (widget == bar || bar->isAncestorOf(widget));
+}
+
 Control *Window::focusedControl() const
 {
     QWidget *focus = QApplication::focusWidget();
+    if (focus && (inMenuBar(focus) || focus->window()->windowType() == Qt::Popup))
+        focus = QApplication::activeWindow() == this ? m_lastFocus.data() : nullptr;
     if (!focus)
         return nullptr;
     for (Control *control : m_controls)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 
 namespace platform {
 
@@ -42,7 +43,10 @@ public:
                     Locks locks = {});
     const QList<Control *> &controls() const { return m_controls; }
 
-    // The control that holds the keyboard focus, or nullptr for none.
+    // The control that holds the keyboard focus in this window, or nullptr
+    // for none. The menu bar and the popups (menus, a popup menu's list)
+    // are no controls: while they have the keys, the control that last had
+    // the focus in the active window still counts.
     Control *focusedControl() const;
     // Leaves the keyboard focus with the window itself, on no control.
     void focusNoControl();
@@ -76,10 +80,13 @@ private:
     class ContentArea;
 
     QSize aroundContent() const;
+    bool inMenuBar(const QWidget *widget) const;
 
     ContentArea *m_content;
     QList<Control *> m_controls;
     MenuBar *m_menuBar = nullptr;
+    QPointer<QWidget> m_lastFocus; // the last focus in the window outside the menu bar
+    QMetaObject::Connection m_focusWatch;
     bool m_open = false;
     bool m_active = false;
 };

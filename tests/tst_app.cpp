@@ -41,9 +41,21 @@ class AppTest : public QObject
 {
     Q_OBJECT
 
+private:
+    bool m_applicationReplaced = false; // by the test that ran last
+
 private slots:
     void init() { test_support::startApplication(); }
-    void cleanup() { closeAboutWindows(); }
+
+    // An application object a test made for itself goes, passed or failed;
+    // the next test gets one as start-up makes it.
+    void cleanup()
+    {
+        closeAboutWindows();
+        if (m_applicationReplaced)
+            delete &App();
+        m_applicationReplaced = false;
+    }
 
     void versionData()
     {
@@ -56,11 +68,11 @@ private slots:
     void headerWidthIsSetWhenTheApplicationOpens()
     {
         delete &App();
+        m_applicationReplaced = true;
         startup::NewAppInstance();
         QCOMPARE(App().maxCharsPerLine, 0);
         App().open();
         QCOMPARE(App().maxCharsPerLine, 75);
-        startup::ApplicationAddMenuHandlers();
     }
 
     void activationSwitchesTheArgumentTable()

@@ -929,10 +929,15 @@ void Storm::resize()
            u"the content is %1 x %2 after a resize to 817 x %3"_s.arg(w->contentWidth())
                .arg(w->contentHeight())
                .arg(height));
-    if (height != before && (m_page == GroupPage || m_page == NamePage || m_page == ConstantsPage))
-        expect(!w->stExamples->isHidden() == (height > 217),
-               u"\"Examples:\" %1 at height %2"_s.arg(w->stExamples->isHidden() ? u"hidden"_s : u"shown"_s)
-                   .arg(height));
+    // On the format and note pages a resize leaves the caption hidden, as
+    // the page switch left it.
+    const bool followsTheHeight = m_page == GroupPage || m_page == NamePage || m_page == ConstantsPage;
+    if (height != before || !followsTheHeight)
+        expect(!w->stExamples->isHidden() == (followsTheHeight && height > 217),
+               u"\"Examples:\" %1 at height %2 on page %3"_s
+                   .arg(w->stExamples->isHidden() ? u"hidden"_s : u"shown"_s)
+                   .arg(height)
+                   .arg(m_page));
 }
 
 void Storm::windowActivation()
@@ -1275,7 +1280,7 @@ QString Storm::checkFocus() const
     }
 
     // The Edit menu is off while a list or no control has the focus; over a
-    // read-only pane only Copy and Select All are on.
+    // read-only pane only Select All is on, and Copy with some text selected.
     const bool overText = m_focus == Focus::Pane;
     const platform::MenuItem *edit = Menu::Menu().findItem(u"EditMenu"_s);
     if (edit->isEnabled() != overText)
@@ -1284,7 +1289,8 @@ QString Storm::checkFocus() const
     if (overText) {
         for (const char *item : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}) {
             const bool on = Menu::Menu().findItem(QLatin1String(item))->isEnabled();
-            const bool acts = !std::strcmp(item, "EditCopy") || !std::strcmp(item, "EditSelectAll");
+            const bool acts = !std::strcmp(item, "EditSelectAll") ||
+                              (!std::strcmp(item, "EditCopy") && m_focusPane->textCursor().hasSelection());
             if (on != acts)
                 return u"%1 is %2 over the read-only %3"_s.arg(QLatin1String(item), on ? u"enabled"_s : u"disabled"_s,
                                                               focusName());

@@ -290,13 +290,18 @@ private slots:
         QCOMPARE(fixed.visualItemRect(fixed.topLevelItem(1)).top(), 16);
         QVERIFY(heightOf(natural, 0) < 16);
 
-        // The height holds through a change of font, and back to the font's
-        // own height with 0.
+        // The height holds through a change of font.
         QFont bigger = font;
         bigger.setPixelSize(13);
         fixed.setFont(bigger);
         QTRY_COMPARE(heightOf(fixed, 0), 16);
         fixed.setFont(font);
+        QTRY_COMPARE(heightOf(fixed, 0), 16);
+
+        // A shown list takes a new height, and with 0 its font's own, by
+        // itself.
+        fixed.setRowHeight(20);
+        QTRY_COMPARE(fixed.visualItemRect(fixed.topLevelItem(1)).top(), 20);
         fixed.setRowHeight(0);
         QTRY_COMPARE(heightOf(fixed, 0), heightOf(natural, 0));
     }
@@ -355,14 +360,20 @@ private slots:
         }
     }
 
-    // A list with no selection has no current row: the first Down selects
-    // row 0, as in a native list, and no row draws a focus frame.
+    // A list with no selection has no current row. The keys then move as in
+    // a native list with nothing current: Down, Up, Home and Page Up select
+    // row 0, End the last row, Page Down the row a page below the top. No
+    // row draws a focus frame.
     void keyboardFocusWithoutASelection_data()
     {
         QTest::addColumn<int>("key");
-        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("selected"); // -1: a page down from row 0
         QTest::newRow("Down") << int(Qt::Key_Down) << 0;
         QTest::newRow("Up") << int(Qt::Key_Up) << 0;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0;
+        QTest::newRow("End") << int(Qt::Key_End) << 39;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << -1;
     }
 
     void keyboardFocusWithoutASelection()
@@ -370,14 +381,23 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, selected);
         platform::ListBox list;
-        for (const char *text : {"same", "same", "other"})
-            list.addRow(QString::fromLatin1(text));
+        list.setRowHeight(16);
+        for (int row = 0; row < 40; ++row)
+            list.addRow(row % 2 ? QStringLiteral("same") : QStringLiteral("other"));
         list.resize(200, 200);
         list.show();
         list.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&list));
         list.setFocus();
         QVERIFY(list.hasFocus());
+        if (selected < 0) {
+            list.setListIndex(0);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+            selected = list.listIndex();
+            QVERIFY(selected > 1 && selected < 39);
+            list.setListIndex(-1);
+            list.scrollToBottom();
+        }
         QVERIFY(!list.currentIndex().isValid());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -29,12 +30,14 @@ protected:
 };
 
 // A window that switches the Edit menu off while it lacks a text control
-// with the focus, the way the main window does.
+// with the focus, the way the main window does, and the item named in
+// switchedOff.
 class EditingWindow : public platform::Window
 {
 public:
     QStringList *order = nullptr;
     platform::TextArea *area = nullptr;
+    QString switchedOff;
 
     EditingWindow()
     {
@@ -50,8 +53,38 @@ protected:
             order->append(QStringLiteral("window"));
         if (!focusedControl())
             installedMenuBar()->findItem(QStringLiteral("EditMenu"))->setEnabled(false);
+        if (!switchedOff.isEmpty())
+            installedMenuBar()->findItem(switchedOff)->setEnabled(false);
     }
 };
+
+QStringList editItemsOn()
+{
+    QStringList on;
+    for (const char *name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+        if (Menu::Menu().findItem(QLatin1String(name))->isEnabled())
+            on.append(QLatin1String(name));
+    return on;
+}
+
+// Opens the Edit menu with Alt+E and walks to the item with Down, as a
+// keyboard user does, then chooses it with Return. False, with the menu
+// closed again, when the walk never comes to the item: it is off.
+bool chooseFromTheEditMenu(const char *name)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    const QAction *wanted = Menu::Menu().findItem(QLatin1String(name))->action();
+    for (int step = 0; step < 8 && menu->activeAction() != wanted; ++step)
+        QTest::keyClick(menu, Qt::Key_Down);
+    const bool found = menu->activeAction() == wanted;
+    QTest::keyClick(menu, found ? Qt::Key_Return : Qt::Key_Escape);
+    if (!found)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // the menu bar lets go of the keys
+    return found;
+}
 
 } // namespace
 
@@ -61,12 +94,14 @@ class MenusTest : public QObject
 
 private:
     RecordingApplication *application = nullptr;
+    int closes = 0; // FileClose handled
 
 private slots:
     void initTestCase()
     {
         application = new RecordingApplication;
         application->setMenuBar(&Menu::Menu());
+        application->addMenuHandler(QStringLiteral("FileClose"), [this] { return bool(++closes); });
     }
 
     void theMenuBarIsSharedAndBuiltOnce()
@@ -161,39 +196,46 @@ private slots:
     }
 
     // The enabling pass turns on only the Edit items that can act on the
-    // focused text: over read-only text, Copy and Select All.
+    // focused text: over read-only text, Select All, and Copy once some text
+    // is selected; Cut and Clear too need a selection.
     void editItemsFollowTheFocusedText_data()
     {
         QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("selected");
         QTest::addColumn<QStringList>("enabled");
         const QStringList all{"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"};
-        QTest::newRow("read-only") << true << QStringList{"EditCopy", "EditSelectAll"};
-        QTest::newRow("writable") << false << all;
+        QTest::newRow("read-only") << true << false << QStringList{"EditSelectAll"};
+        QTest::newRow("read-only, selected") << true << true << QStringList{"EditCopy", "EditSelectAll"};
+        QTest::newRow("writable") << false << false << QStringList{"EditUndo", "EditPaste", "EditSelectAll"};
+        QTest::newRow("writable, selected") << false << true << all;
     }
 
     void editItemsFollowTheFocusedText()
     {
         QFETCH(bool, readOnly);
+        QFETCH(bool, selected);
         QFETCH(QStringList, enabled);
         EditingWindow window;
         window.installMenuBar(&Menu::Menu());
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.area->setText(QStringLiteral("some text"));
         window.area->setReadOnly(readOnly);
         window.area->setFocus();
         QTRY_VERIFY(window.area->hasFocus());
+        if (selected)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         application->updateMenus();
 
-        QStringList on;
-        for (const char *name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
-            if (Menu::Menu().findItem(QLatin1String(name))->isEnabled())
-                on.append(QLatin1String(name));
-        QCOMPARE(on, enabled);
+        QCOMPARE(editItemsOn(), enabled);
         QVERIFY(Menu::Menu().findItem(QStringLiteral("EditMenu"))->isEnabled());
         QVERIFY(Menu::Menu().findItem(QStringLiteral("FileClose"))->isEnabled());
     }
 
+    // Chosen from the menu with the keyboard, the Edit items act on the
+    // text area that had the focus before the menu bar took the keys; read-
+    // only text is never changed, even when an item is carried out directly.
     void editItemsWorkOnTheFocusedTextAndNeverChangeReadOnlyText()
     {
         EditingWindow window;
@@ -204,25 +246,55 @@ private slots:
         window.area->setText(QStringLiteral("read only"));
         window.area->setFocus();
         QTRY_VERIFY(window.area->hasFocus());
-
-        auto choose = [](const char *name) {
-            Menu::Menu().findItem(QLatin1String(name))->action()->trigger();
-        };
-        choose("EditSelectAll");
-        QCOMPARE(window.area->textCursor().selectedText(), QStringLiteral("read only"));
-        choose("EditCopy");
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("read only"));
-        choose("EditClear");
-        choose("EditCut");
-        choose("EditPaste");
-        QCOMPARE(window.area->toPlainText(), QStringLiteral("read only"));
-
-        // With the focus on no control the Edit menu is off, and its items
-        // do nothing, shortcuts included.
         QApplication::clipboard()->setText(QStringLiteral("before"));
-        window.focusNoControl();
-        choose("EditCopy");
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+        QVERIFY(!chooseFromTheEditMenu("EditCopy"));
+        QVERIFY(chooseFromTheEditMenu("EditSelectAll"));
+        QCOMPARE(window.area->textCursor().selectedText(), QStringLiteral("read only"));
+        QVERIFY(chooseFromTheEditMenu("EditCopy"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("read only"));
+        QCOMPARE(QApplication::focusWidget(), window.area);
+
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        for (const char *item : {"EditUndo", "EditCut", "EditPaste", "EditClear"}) {
+            QVERIFY2(!chooseFromTheEditMenu(item), item);
+            QVERIFY2(!platform::runTextEditingCommand(QLatin1String(item)), item);
+        }
+        QCOMPARE(window.area->toPlainText(), QStringLiteral("read only"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("pasted"));
+    }
+
+    // A shortcut fires an item that is on from the last enabling pass, even
+    // when what the pass looks at has changed since. The choice runs the
+    // pass again and counts only when the item and every menu above it are
+    // still on.
+    void aShortcutChoosesOnlyWhatTheEnablingPassLeavesOn_data()
+    {
+        QTest::addColumn<QString>("off");
+        QTest::newRow("the item") << "FileClose";
+        QTest::newRow("its menu") << "FileMenu";
+    }
+
+    void aShortcutChoosesOnlyWhatTheEnablingPassLeavesOn()
+    {
+        QFETCH(QString, off);
+        closes = 0;
+        EditingWindow window;
+        window.installMenuBar(&Menu::Menu());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.area->setFocus();
+        QTRY_VERIFY(window.area->hasFocus());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(closes, 1);
+
+        window.switchedOff = off;
+        QVERIFY(Menu::Menu().findItem(QStringLiteral("FileClose"))->isReachable());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(closes, 1);
+        QVERIFY(!Menu::Menu().findItem(off)->isEnabled());
     }
 };
 

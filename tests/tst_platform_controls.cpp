@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -306,6 +307,26 @@ private slots:
         QCOMPARE(event.raise(-1), 0);
         platform::Event<void()> unattached;
         unattached.raise();
+    }
+
+    // A handler may attach its own replacement while it runs: it finishes
+    // with everything it holds, and the next raise runs the replacement.
+    void aHandlerMayReplaceItself()
+    {
+        platform::Event<int()> event;
+        std::weak_ptr<int> held;
+        {
+            auto state = std::make_shared<int>(7);
+            held = state;
+            event.attach([state, &event, &held]() -> int {
+                const std::weak_ptr<int> *watch = &held;
+                event.attach([] { return 0; });
+                return watch->expired() ? -1 : 7;
+            });
+        }
+        QCOMPARE(event.raise(), 7);
+        QVERIFY(held.expired());
+        QCOMPARE(event.raise(), 0);
     }
 };
 

@@ -6,8 +6,11 @@
 #include "app/menu.h"
 #include "platform/menu_item.h"
 
+#include <QClipboard>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -76,6 +79,41 @@ private:
         }
     }
 
+    // The Edit items that are on, as the menu shows them now.
+    static QStringList editItemsOn()
+    {
+        QStringList on;
+        for (const char *name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+            if (Menu::Menu().findItem(QLatin1String(name))->isEnabled())
+                on.append(QLatin1String(name));
+        return on;
+    }
+
+    static QMenu *openMenu() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
+
+    // A click on a title of the menu bar, as the mouse gives it.
+    void clickMenuTitle(const char *name)
+    {
+        QMenuBar *bar = window->menuBar();
+        const QRect title = bar->actionGeometry(Menu::Menu().findItem(QLatin1String(name))->action());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
+    }
+
+    // "AddArc" on "Functions by Name", its description clicked into and
+    // all of it selected with the keyboard; the clipboard holds a marker.
+    void selectTheDescriptionOfAddArc()
+    {
+        activate();
+        showPage(ByName);
+        press(Qt::Key_Down);
+        QCOMPARE(window->lsFunctionsByName->text(), QStringLiteral("AddArc"));
+        QTest::mouseClick(window->txDescription->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), window->txDescription);
+        press(Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(window->txDescription->textCursor().hasSelection());
+        QGuiApplication::clipboard()->setText(QStringLiteral("marker"));
+    }
+
     bool editMenuEnabled() const
     {
         App().updateMenus();
@@ -84,6 +122,13 @@ private:
 
 private slots:
     void init() { window = test_support::freshWindow(); }
+
+    // A menu left open by a failed test closes with it.
+    void cleanup()
+    {
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    }
 
     void controlsAreNamedInCreationOrder()
     {
@@ -229,6 +274,26 @@ private slots:
         QCOMPARE(list->listIndex(), 1);
     }
 
+    // With nothing selected, End goes to the last row and Page Down a page
+    // down from the top, as in a native list.
+    void endAndPageDownMoveFromTheTop()
+    {
+        activate();
+        showPage(ByName);
+        platform::ListBox *names = window->lsFunctionsByName;
+        press(Qt::Key_End);
+        QCOMPARE(names->text(), QStringLiteral("ViolinPlotOptions"));
+        QCOMPARE(names->listIndex(), names->rowCount() - 1);
+
+        names->setListIndex(0);
+        press(Qt::Key_PageDown);
+        const int pageDown = names->listIndex();
+        QVERIFY(pageDown > 1);
+        names->setListIndex(-1);
+        press(Qt::Key_PageDown);
+        QCOMPARE(names->listIndex(), pageDown);
+    }
+
     // The triangle never takes the focus: after a click the list that had
     // it keeps it, and the next key goes to that list, not to the popup.
     void theTriangleLeavesTheFocusOnTheList_data() { pageFirstRows(true); }
@@ -322,7 +387,8 @@ private slots:
         QCOMPARE(test_support::outside().quitCodes, QList<int>{0});
     }
 
-    // Over a read-only pane only the items that can act on its text are on.
+    // Over a read-only pane only the items that can act on its text are on:
+    // Select All, and Copy once some text is selected.
     void editMenuIsOffOverListsAndNoControl_data()
     {
         QTest::addColumn<QString>("focus");
@@ -339,6 +405,8 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(bool, enabled);
         activate();
+        showPage(ByName);
+        press(Qt::Key_Down);
         if (focus.isEmpty())
             window->focusNoControl();
         else
@@ -347,28 +415,99 @@ private slots:
         QVERIFY(HelpAbout()->isEnabled());
         if (!enabled)
             return;
-        for (const char *item : {"EditCopy", "EditSelectAll"})
-            QVERIFY2(Menu::Menu().findItem(QLatin1String(item))->isEnabled(), item);
-        for (const char *item : {"EditUndo", "EditCut", "EditPaste", "EditClear"})
-            QVERIFY2(!Menu::Menu().findItem(QLatin1String(item))->isEnabled(), item);
+        QCOMPARE(editItemsOn(), QStringList{"EditSelectAll"});
+        press(Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(editMenuEnabled());
+        QCOMPARE(editItemsOn(), (QStringList{"EditCopy", "EditSelectAll"}));
+    }
+
+    // The menu bar takes the keys while a menu is worked from the keyboard,
+    // but the pane stays the window's focused control: the Edit menu and
+    // the items that act on its text stay on, and Return carries out Copy.
+    void theEditMenuWorksFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Alt+E") << "Alt+E";
+        QTest::newRow("a click on Edit, then Down") << "click";
+        QTest::newRow("a click on File, then Right") << "File, Right";
+    }
+
+    void theEditMenuWorksFromTheKeyboard()
+    {
+        QFETCH(QString, way);
+        selectTheDescriptionOfAddArc();
+        if (way == QLatin1String("Alt+E")) {
+            press(Qt::Key_E, Qt::AltModifier);
+        } else if (way == QLatin1String("click")) {
+            clickMenuTitle("EditMenu");
+            QVERIFY(openMenu());
+            QTest::keyClick(openMenu(), Qt::Key_Down);
+        } else {
+            clickMenuTitle("FileMenu");
+            QVERIFY(openMenu());
+            QTest::keyClick(openMenu(), Qt::Key_Right);
+        }
+        QMenu *menu = openMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu, Menu::Menu().findItem(QStringLiteral("EditMenu"))->menu());
+        QVERIFY(Menu::Menu().findItem(QStringLiteral("EditMenu"))->isEnabled());
+        QCOMPARE(editItemsOn(), (QStringList{"EditCopy", "EditSelectAll"}));
+
+        // Down and Up walk the items that are on; Return chooses Copy.
+        QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(editItemsOn(), (QStringList{"EditCopy", "EditSelectAll"}));
+        const QAction *copy = Menu::Menu().findItem(QStringLiteral("EditCopy"))->action();
+        for (int step = 0; step < 8 && menu->activeAction() != copy; ++step)
+            QTest::keyClick(menu, Qt::Key_Up);
+        QCOMPARE(menu->activeAction(), copy);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(!openMenu());
+        QCOMPARE(QGuiApplication::clipboard()->text(), window->txDescription->toPlainText());
+    }
+
+    // Escape closes a menu opened with the mouse and leaves the menu bar
+    // with the keys; the Edit menu stays on and Ctrl+C copies.
+    void afterEscapeFromAMenuCtrlCCopies()
+    {
+        selectTheDescriptionOfAddArc();
+        clickMenuTitle("EditMenu");
+        QVERIFY(openMenu());
+        QCOMPARE(editItemsOn(), (QStringList{"EditCopy", "EditSelectAll"}));
+        QTest::keyClick(openMenu(), Qt::Key_Escape);
+        QTRY_VERIFY(!openMenu());
+        QVERIFY(Menu::Menu().findItem(QStringLiteral("EditMenu"))->isEnabled());
+        press(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), window->txDescription->toPlainText());
+    }
+
+    // On the function pages and "Constants" a window of 217 or less hides
+    // "Examples:"; on "Format Specifiers" and "Important Notes" resizing
+    // leaves it as the page left it, hidden. A switch to a function page
+    // shows it again until the next resize.
+    void aShortWindowHidesTheExamplesCaption_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("followsTheHeight");
+        QTest::newRow("Functions by Group") << int(ByGroup) << true;
+        QTest::newRow("Functions by Name") << int(ByName) << true;
+        QTest::newRow("Constants") << int(Constants) << true;
+        QTest::newRow("Format Specifiers") << int(Formats) << false;
+        QTest::newRow("Important Notes") << int(Notes) << false;
     }
 
     void aShortWindowHidesTheExamplesCaption()
     {
+        QFETCH(int, page);
+        QFETCH(bool, followsTheHeight);
+        showPage(page);
+        for (int height : {217, 218, 216, 300}) {
+            window->setContentSize(817, height);
+            QCOMPARE(window->contentHeight(), height);
+            QCOMPARE(shown(window->stExamples), followsTheHeight && height > 217);
+        }
         window->setContentSize(817, 217);
-        QVERIFY(!shown(window->stExamples));
-        window->setContentSize(817, 218);
+        showPage(page == ByName ? ByGroup : ByName);
         QVERIFY(shown(window->stExamples));
-        window->setContentSize(817, 217);
-        window->ppDispatcher->setListIndex(3); // a page switch shows it again
-        QVERIFY(shown(window->stExamples));
-
-        window->ppDispatcher->setListIndex(4);
-        window->setContentSize(817, 300);
-        window->ppDispatcher->setListIndex(0);
-        window->setContentSize(817, 216);
-        QCOMPARE(window->contentHeight(), 216);
-        QVERIFY(!shown(window->stExamples));
     }
 
     void onlyHeightsFollowTheWindow()
