@@ -43,7 +43,13 @@ Window::Window() : m_content(new ContentArea(this))
     setCentralWidget(m_content);
 }
 
-Window::~Window() = default;
+Window::~Window()
+{
+    // The controls go with the content area after this list has gone: they
+    // must not reach it on their way out.
+    for (Control *control : std::as_const(m_controls))
+        control->widget()->disconnect(this);
+}
 
 QWidget *Window::content() const
 {
@@ -119,6 +125,8 @@ void Window::addControl(Control *control, const QString &name, int left, int top
     control->setLocks(locks);
     control->setPlace(left, top, width, height);
     m_controls.append(control);
+    // A control deleted before its window is forgotten at once.
+    connect(widget, &QObject::destroyed, this, [this, control] { m_controls.removeOne(control); });
 }
 
 Control *Window::focusedControl() const
