@@ -29,12 +29,12 @@ void wnReference::setUpFormatList()
 {
     const platform::ListBox::Batch oneInsertion(lsFormats);
     lsFormats->deleteAllRows();
-    int row = 0;
+    int folder = 0;
     for (QStringView group : pages::formatGroups) {
         lsFormats->addFolder(QString());
-        lsFormats->setCell(row, 0, group.toString());
-        lsFormats->setCell(row, 1, pages::formatParts.toString());
-        ++row;
+        lsFormats->setCell(folder, 0, group.toString());
+        lsFormats->setCell(folder, 1, pages::formatParts.toString());
+        ++folder;
     }
     for (int row = 0; row < lsFormats->rowCount(); ++row)
         lsFormats->setCellBold(row, 0, true);
