@@ -7,11 +7,9 @@
 
 namespace {
 
-QPixmap &cachedPicture()
-{
-    static QPixmap picture;
-    return picture;
-}
+// Made on first use, and deleted by releaseAbout() while the Qt
+// application still exists.
+QPixmap *cachedPicture = nullptr;
 
 void designLabel(platform::Label *label, Qt::Alignment alignment, const QString &text)
 {
@@ -27,10 +25,17 @@ void designLabel(platform::Label *label, Qt::Alignment alignment, const QString 
 
 QPixmap about()
 {
-    QPixmap &picture = cachedPicture();
-    if (picture.isNull())
-        picture.load(QStringLiteral(":/about.png"));
-    return picture;
+    if (!cachedPicture)
+        cachedPicture = new QPixmap;
+    if (cachedPicture->isNull())
+        cachedPicture->load(QStringLiteral(":/about.png"));
+    return *cachedPicture;
+}
+
+void releaseAbout()
+{
+    delete cachedPicture;
+    cachedPicture = nullptr;
 }
 
 wnAbout::wnAbout()

@@ -37,3 +37,6 @@ protected:
 // The About picture, loaded once and shared; a failed load is tried again
 // on the next call.
 QPixmap about();
+// Lets the picture go when the program ends, before the Qt application
+// does; a later about() loads it again.
+void releaseAbout();

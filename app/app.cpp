@@ -6,6 +6,7 @@
 #include "reference_window/reference_window.h"
 
 #include <new>
+#include <stdexcept>
 
 App::App()
 {
@@ -15,9 +16,8 @@ App::App()
 
 QString App::getVersion() const
 {
-    const class App &app = ::App();
-    return QString::number(app.majorVersion) + QLatin1Char('.') + QString::number(app.minorVersion) +
-           QLatin1Char('.') + QString::number(app.bugVersion);
+    return QString::number(majorVersion) + QLatin1Char('.') + QString::number(minorVersion) + QLatin1Char('.') +
+           QString::number(bugVersion);
 }
 
 bool App::HelpAbout_Action()
@@ -67,7 +67,10 @@ void App::enableArgumentTable(bool enabled)
 
 class App &App()
 {
-    return *static_cast<class App *>(platform::Application::instance());
+    auto *app = qobject_cast<class App *>(platform::Application::instance());
+    if (!app)
+        throw std::logic_error("App(): the registered application object is not the program's App");
+    return *app;
 }
 
 platform::MenuItem *HelpAbout()

@@ -42,8 +42,9 @@ private:
     void enableArgumentTable(bool enabled);
 };
 
-// The application object registered at start-up. (The function hides the
-// class name: write "class App" for the type.)
+// The application object registered at start-up. Throws std::logic_error
+// when the registered object is not an App, or none is. (The function hides
+// the class name: write "class App" for the type.)
 class App &App();
 
 // The "HelpAbout" menu item of the application's menu bar.

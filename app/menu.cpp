@@ -97,4 +97,10 @@ class Menu &Menu()
     return *shared;
 }
 
+void deleteMenu()
+{
+    delete shared;
+    shared = nullptr;
+}
+
 } // namespace Menu

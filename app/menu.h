@@ -24,4 +24,8 @@ public:
 // class name in this namespace: write "class Menu::Menu" for the type.)
 class Menu &Menu();
 
+// Deletes the shared instance when the program ends, before the Qt
+// application goes; a later Menu() would build a new one.
+void deleteMenu();
+
 } // namespace Menu

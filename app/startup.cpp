@@ -1,12 +1,16 @@
 #include "app/startup.h"
 
+#include "app/about_window.h"
 #include "app/app.h"
 #include "app/menu.h"
 #include "platform/event.h"
 #include "platform/guarded_application.h"
+#include "platform/window.h"
 #include "reference_window/reference_window.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPointer>
+#include <QScopeGuard>
 
 #include <exception>
 
@@ -37,6 +41,9 @@ void NewAppInstance()
     app->title = QStringLiteral("qbGRAPH 5 Quick Reference");
     QCoreApplication::setApplicationVersion(app->versionText);
     app->setMenuBar(&Menu::Menu());
+    // The main window shows the same menu bar, and wraps function headers
+    // at the application's line width as it stands when a header is shown.
+    wnReference::provide({&Menu::Menu(), [] { return App().maxCharsPerLine; }});
 }
 
 void ApplicationAddMenuHandlers()
@@ -57,11 +64,27 @@ void MakeDefaultView()
     wnReference::instance();
 }
 
+void TearDown()
+{
+    // The application object first, so that no application event reaches
+    // a window on its way out (nor makes a main window anew).
+    delete platform::Application::instance();
+    QList<QPointer<platform::Window>> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<platform::Window *>(widget))
+            windows.append(window);
+    for (const QPointer<platform::Window> &window : std::as_const(windows))
+        delete window.data();
+    Menu::deleteMenu();
+    releaseAbout();
+}
+
 int Main(int argc, char **argv)
 {
     try {
         EarlyStartup();
         platform::GuardedApplication platformApplication(argc, argv);
+        const auto tearDown = qScopeGuard(TearDown);
         InitFileTypes();
         NewAppInstance();
         ApplicationAddMenuHandlers();

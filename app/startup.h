@@ -14,4 +14,9 @@ void ApplicationAddMenuHandlers();
 void LateStartup();
 void MakeDefaultView();
 
+// Deletes what start-up made, once the event loop has ended and while the
+// Qt application still exists: the application object, the windows still
+// open, the menu bar and the About picture.
+void TearDown();
+
 } // namespace startup

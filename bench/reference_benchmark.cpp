@@ -2,14 +2,18 @@
 // figure that has a goal is a ratio to a floor measured in the same run, so
 // that the verdicts hold on a fast machine and a slow one alike:
 //  1. start-up to the main window's first paint, and peak memory, against
-//     two bare Qt windows: one with no fonts of its own, and one that loads
-//     the interface and fixed-pitch fonts the program resolves; every sample
-//     is a fresh child process;
-//  2. in one process with the real main window: the function-page fillers
-//     for every function name of both function lists, against setting the
-//     same texts straight into plain Qt widgets of the same kinds, fonts and
-//     sizes; then page switches, and opening and closing all constant groups
-//     with the triangle.
+//     the same window built with plain Qt calls (the same widget kinds and
+//     counts, places, fonts, visibility, list rows and menus, fed the same
+//     texts from the content, and nothing of ours): the goals apply to it.
+//     For information, two bare Qt windows as well: one with no fonts of its
+//     own, and one that shows a line in each font the program resolves.
+//     Every sample is a fresh child process;
+//  2. in one process with the real main window: first a check that the
+//     plain window matches it, then the function-page fillers for every
+//     function name of both function lists, against setting the same texts
+//     straight into plain Qt widgets of the same kinds, fonts and sizes;
+//     then page switches, and opening and closing all constant groups with
+//     the triangle.
 //
 // Usage: qbref-benchmark [rounds]   (rounds: 1..1000, default 11)
 // The platform is whatever QT_QPA_PLATFORM says, as for the program itself.
@@ -18,6 +22,9 @@
 #include "app/startup.h"
 #include "content/descriptions/descriptions.h"
 #include "content/examples/examples.h"
+#include "content/function_groups.h"
+#include "content/pages/constants.h"
+#include "content/pages/page_texts.h"
 #include "content/signatures/header_wrap.h"
 #include "content/signatures/signatures.h"
 #include "platform/fonts.h"
@@ -25,13 +32,18 @@
 #include "reference_window/reference_window.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -59,8 +71,8 @@ namespace {
 
 constexpr int defaultRounds = 11;
 // Goals, as ratios of medians to the floor measured in the same run.
-constexpr double startupTimeGoal = 1.1;    // app / bare window with the program's fonts
-constexpr double startupMemoryGoal = 1.05; // app / bare window with the program's fonts
+constexpr double startupTimeGoal = 1.05;   // app / the same window in plain Qt
+constexpr double startupMemoryGoal = 1.05; // app / the same window in plain Qt
 constexpr double fillerGoal = 1.1;         // fillers / the same texts set into plain Qt widgets
 constexpr int watchdogMs = 15000;          // a child whose window never paints gives up
 constexpr const char *resultTag = "qbref-bench-result";
@@ -196,6 +208,371 @@ struct ProgramFont {
 constexpr ProgramFont programFonts[] = {
     {"System", 10, false}, {"System", 10, true}, {"System", 12, false}, {"Verdana", 10, false}, {"Courier", 11, false},
 };
+
+// ---- the plain floor: the main window as it first shows, in plain Qt ----
+
+// The fonts by the names the window's design uses, as plain Qt calls: the
+// interface font, or a list of families, at a size in pixels.
+QFont plainFont(const char *name, int pixels, bool bold = false)
+{
+    QFont font;
+    const QLatin1String wanted(name);
+    if (wanted == QLatin1String("System"))
+        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    else if (wanted == QLatin1String("Courier"))
+        font.setFamilies({QStringLiteral("Courier"), QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                          QStringLiteral("Nimbus Mono PS"), QStringLiteral("Cousine"),
+                          QStringLiteral("DejaVu Sans Mono")});
+    else if (wanted == QLatin1String("Verdana"))
+        font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    else if (wanted == QLatin1String("Arial"))
+        font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                          QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+enum class PlainKind { Label, Text, List, Popup, Triangle };
+
+// One control of the main window as it stands at its first paint: kind,
+// name, place in the content area, font, visibility, and a label's text and
+// alignment.
+struct PlainControl {
+    PlainKind kind;
+    const char *name;
+    int left, top, width, height;
+    const char *font; // nullptr: the application's font
+    int pixels;
+    bool bold;
+    bool shown;
+    const char *text;
+    Qt::Alignment alignment;
+};
+
+using enum PlainKind;
+constexpr Qt::Alignment toLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr Qt::Alignment toRight = Qt::AlignRight | Qt::AlignVCenter;
+
+// In creation order, as the window makes them.
+constexpr PlainControl plainControls[] = {
+    {Label, "stArguments", 280, 85, 100, 15, "System", 10, true, true, "Arguments:", toLeft},
+    {Label, "stDescription", 280, 282, 100, 15, "System", 10, true, true, "Description:", toLeft},
+    {Label, "stType", 426, 85, 40, 15, "System", 10, false, true, "type", centred},
+    {Label, "stRequired", 400, 85, 30, 15, "System", 10, false, false, "req.", toLeft},
+    {Label, "stRange", 473, 85, 87, 15, "System", 10, false, true, "range", centred},
+    {Label, "stDefault", 565, 85, 74, 15, "System", 10, false, true, "default", centred},
+    {Text, "txNotes", 278, 40, 525, 345, "Courier", 11, false, false, nullptr, {}},
+    {Text, "txFormats", 278, 39, 525, 345, "Courier", 11, false, false, nullptr, {}},
+    {List, "lsConstants", 14, 40, 250, 345, "Arial", 11, false, false, nullptr, {}},
+    {Label, "stFunctionHeader", 281, 24, 100, 15, "System", 10, true, true, "Function:", toLeft},
+    {Label, "stFormats", 281, 24, 100, 15, "System", 10, true, false, "Details:", toLeft},
+    {List, "lsFormats", 14, 40, 250, 345, "System", 10, false, false, nullptr, {}},
+    {List, "lsFunctionsByGroup", 14, 40, 250, 345, "System", 10, false, true, nullptr, {}},
+    {Popup, "ppDispatcher", 36, 11, 228, 20, "System", 12, false, true, nullptr, {}},
+    {List, "lsFunctionsByName", 14, 40, 250, 345, "System", 10, false, false, nullptr, {}},
+    {Triangle, "btOpenCloseAll", 19, 10, 12, 20, nullptr, 0, false, true, nullptr, {}},
+    {Text, "txFunctionHeader", 278, 40, 525, 41, "Courier", 11, false, true, nullptr, {}},
+    {List, "lsArguments", 278, 101, 525, 112, "Courier", 11, false, true, nullptr, {}},
+    {Text, "txDescription", 278, 298, 525, 87, "Verdana", 10, false, true, nullptr, {}},
+    {Label, "stWebLink", 761, 23, 42, 15, "System", 10, false, false, "more...", toRight},
+    {List, "lsNotes", 14, 40, 250, 345, "System", 10, false, false, nullptr, {}},
+    {Label, "stNotes", 280, 6, 100, 15, "System", 10, true, false, "Details:", toLeft},
+    {Text, "txExamples", 278, 235, 525, 41, "Courier", 11, false, true, nullptr, {}},
+    {Label, "stExamples", 280, 218, 100, 15, "System", 10, true, true, "Examples:", toLeft},
+    {Label, "stNote", 643, 85, 45, 15, "System", 10, false, true, "note", toLeft},
+};
+
+constexpr const char *plainFocusOrder[] = {
+    "txNotes",           "txFormats",        "lsConstants", "lsFormats",  "lsFunctionsByGroup", "ppDispatcher",
+    "lsFunctionsByName", "txFunctionHeader", "lsArguments", "txExamples", "txDescription",      "lsNotes"};
+
+QTreeWidgetItem *plainFolder(const QString &name, const QString &members)
+{
+    auto *folder = new QTreeWidgetItem(QStringList{name});
+    QFont bold = folder->font(0);
+    bold.setBold(true);
+    folder->setFont(0, bold);
+    folder->setData(0, Qt::UserRole, members);
+    folder->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    return folder;
+}
+
+// The rows each list holds at the first paint, from the content: closed
+// group folders, the sorted function names, both format groups open, the
+// note topics; the argument table is empty.
+void fillPlainList(QTreeWidget *list, const QString &name)
+{
+    QList<QTreeWidgetItem *> rows;
+    if (name == QLatin1String("lsFunctionsByGroup")) {
+        const QStringList groups = function_groups::groupNames().split(QLatin1Char(','));
+        for (int k = 1; k <= int(groups.size()); ++k)
+            rows.append(plainFolder(groups.at(k - 1), function_groups::memberList(k)));
+    } else if (name == QLatin1String("lsConstants")) {
+        const QStringList groups = constants::groupNames().split(QLatin1Char(','));
+        for (int k = 1; k <= int(groups.size()); ++k)
+            rows.append(plainFolder(groups.at(k - 1), constants::memberList(k)));
+    } else if (name == QLatin1String("lsFunctionsByName")) {
+        QStringList names;
+        for (int k = 1; k <= function_groups::groupCount; ++k)
+            names += function_groups::memberList(k).split(QLatin1Char(','));
+        names.sort(Qt::CaseInsensitive);
+        for (const QString &function : std::as_const(names))
+            rows.append(new QTreeWidgetItem(QStringList{function}));
+        if (!rows.isEmpty())
+            rows.front()->setSizeHint(0, QSize(0, 16)); // its fixed row height
+    } else if (name == QLatin1String("lsFormats")) {
+        const QString parts = pages::formatParts.toString();
+        for (QStringView group : pages::formatGroups) {
+            QTreeWidgetItem *folder = plainFolder(group.toString(), parts);
+            for (const QString &part : parts.split(QLatin1Char(',')))
+                folder->addChild(new QTreeWidgetItem(QStringList{part}));
+            rows.append(folder);
+        }
+    } else if (name == QLatin1String("lsNotes")) {
+        for (QStringView topic : pages::noteTopics())
+            rows.append(new QTreeWidgetItem(QStringList{topic.toString()}));
+    }
+    list->addTopLevelItems(rows);
+    if (name == QLatin1String("lsFormats"))
+        list->expandAll();
+}
+
+QWidget *makePlainControl(const PlainControl &control, QWidget *content)
+{
+    QWidget *widget = nullptr;
+    const QString name = QLatin1String(control.name);
+    switch (control.kind) {
+    case Label: {
+        auto *label = new QLabel(content);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(QLatin1String(control.text));
+        label->setAlignment(control.alignment);
+        label->setAutoFillBackground(name != QLatin1String("stWebLink"));
+        if (name == QLatin1String("stNotes")) {
+            QPalette colours = label->palette();
+            colours.setColor(QPalette::WindowText, QColor(0xED, 0xED, 0xED));
+            label->setPalette(colours);
+        }
+        widget = label;
+        break;
+    }
+    case Text: {
+        auto *text = new QPlainTextEdit(content);
+        text->setReadOnly(true);
+        text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        text->document()->setDocumentMargin(2);
+        QPalette colours = text->palette();
+        colours.setColor(QPalette::Base, Qt::white);
+        colours.setColor(QPalette::Text, QColor(0x88, 0x88, 0x88));
+        text->setPalette(colours);
+        widget = text;
+        break;
+    }
+    case List: {
+        auto *list = new QTreeWidget(content);
+        list->setHeaderHidden(true);
+        list->setUniformRowHeights(true);
+        list->setExpandsOnDoubleClick(false);
+        list->setAnimated(false);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const bool folders = name == QLatin1String("lsFunctionsByGroup") || name == QLatin1String("lsConstants") ||
+                             name == QLatin1String("lsFormats");
+        list->setRootIsDecorated(folders);
+        if (name == QLatin1String("lsArguments")) {
+            list->setColumnCount(6);
+            const int widths[] = {140, 50, 90, 80, 150};
+            for (int column = 0; column < 5; ++column)
+                list->setColumnWidth(column, widths[column]);
+        }
+        fillPlainList(list, name);
+        widget = list;
+        break;
+    }
+    case Popup: {
+        auto *popup = new QComboBox(content);
+        popup->addItems({QStringLiteral("Functions by Group"), QStringLiteral("Functions by Name")});
+        popup->insertSeparator(2);
+        popup->addItems(
+            {QStringLiteral("Constants"), QStringLiteral("Format Specifiers"), QStringLiteral("Important Notes")});
+        widget = popup;
+        break;
+    }
+    case Triangle: {
+        auto *triangle = new QToolButton(content);
+        triangle->setArrowType(Qt::RightArrow);
+        triangle->setAutoRaise(true);
+        triangle->setFocusPolicy(Qt::NoFocus);
+        widget = triangle;
+        break;
+    }
+    }
+    widget->setObjectName(name);
+    widget->setGeometry(control.left, control.top, control.width, control.height);
+    if (control.font)
+        widget->setFont(plainFont(control.font, control.pixels, control.bold));
+    widget->setVisible(control.shown);
+    return widget;
+}
+
+// The main window as it first shows, built with Qt's own classes and calls
+// only: a content area of 817 x 400 below the File, Edit and Help menus,
+// and the 25 controls.
+std::unique_ptr<QMainWindow> buildPlainWindow()
+{
+    auto window = std::make_unique<QMainWindow>();
+    QMenu *file = window->menuBar()->addMenu(QStringLiteral("File"));
+    file->addAction(QStringLiteral("Close"), QKeySequence(QStringLiteral("Ctrl+W")));
+    QMenu *edit = window->menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(QStringLiteral("&Undo"), QKeySequence(QStringLiteral("Ctrl+Z")));
+    edit->addSeparator();
+    edit->addAction(QStringLiteral("Cu&t"), QKeySequence(QStringLiteral("Ctrl+X")));
+    edit->addAction(QStringLiteral("&Copy"), QKeySequence(QStringLiteral("Ctrl+C")));
+    edit->addAction(QStringLiteral("&Paste"), QKeySequence(QStringLiteral("Ctrl+V")));
+    edit->addAction(QStringLiteral("Clear"));
+    edit->addSeparator();
+    edit->addAction(QStringLiteral("Select &All"), QKeySequence(QStringLiteral("Ctrl+A")));
+    edit->setEnabled(false);
+    QMenu *help = window->menuBar()->addMenu(QStringLiteral("Help"));
+    help->addAction(QStringLiteral("About Quick Reference\u2026"));
+
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("content"));
+    content->setMinimumSize(278, 216);
+    content->setMaximumSize(817, 32000);
+    content->setFocusPolicy(Qt::StrongFocus);
+    window->setCentralWidget(content);
+    window->setWindowTitle(QStringLiteral("qbGRAPH 5 Quick Reference"));
+    const int menuBarHeight = window->menuBar()->sizeHint().height();
+    window->resize(817, 400 + menuBarHeight);
+    window->setMinimumSize(278, 216 + menuBarHeight);
+    window->setMaximumSize(817, 32000 + menuBarHeight);
+
+    QHash<QString, QWidget *> made;
+    for (const PlainControl &control : plainControls) {
+        QWidget *widget = makePlainControl(control, content);
+        made.insert(widget->objectName(), widget);
+    }
+    for (size_t i = 1; i < std::size(plainFocusOrder); ++i)
+        QWidget::setTabOrder(made.value(QLatin1String(plainFocusOrder[i - 1])),
+                             made.value(QLatin1String(plainFocusOrder[i])));
+    content->setFocus();
+    return window;
+}
+
+// One start-up sample of the plain floor: quits once the first paint pass
+// of its window is over.
+int runPlainChild(char *program)
+{
+    int argc = 1;
+    char *argv[] = {program, nullptr};
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication application(argc, argv);
+    QMainWindow *shown = nullptr;
+    FirstPaintWatch watch([&shown](QObject *object) { return object == shown; });
+    watch.onFrameDone = [&watch] {
+        printChildResult(watch);
+        QCoreApplication::exit(0);
+    };
+    application.installEventFilter(&watch);
+    const std::unique_ptr<QMainWindow> window = buildPlainWindow();
+    shown = window.get();
+    window->show();
+    QTimer::singleShot(watchdogMs, [] { QCoreApplication::exit(3); });
+    return application.exec();
+}
+
+// What a window shows of itself, one line for the window, one per control
+// of its content area and one per menu, in terms that a plain Qt window and
+// ours share: the Qt class, place, resolved font, visibility, rows.
+std::vector<std::string> describeWindow(QMainWindow *window)
+{
+    std::vector<std::string> lines;
+    QWidget *content = window->centralWidget();
+    lines.push_back(QStringLiteral("window \"%1\" content %2x%3 min %4x%5 max %6x%7")
+                        .arg(window->windowTitle())
+                        .arg(content->width())
+                        .arg(content->height())
+                        .arg(content->minimumWidth())
+                        .arg(content->minimumHeight())
+                        .arg(content->maximumWidth())
+                        .arg(content->maximumHeight())
+                        .toStdString());
+    for (QObject *child : content->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget)
+            continue;
+        const QMetaObject *qtClass = widget->metaObject();
+        while (qtClass->className()[0] != 'Q')
+            qtClass = qtClass->superClass();
+        const char *kind = qobject_cast<QAbstractButton *>(widget) ? "button" : qtClass->className();
+        const QFont font = widget->font();
+        QString line = QStringLiteral("%1 %2 at %3,%4 %5x%6 font %7 %8px%9%10")
+                           .arg(widget->objectName(), QLatin1String(kind))
+                           .arg(widget->x())
+                           .arg(widget->y())
+                           .arg(widget->width())
+                           .arg(widget->height())
+                           .arg(QFontInfo(font).family())
+                           .arg(font.pixelSize())
+                           .arg(font.bold() ? QStringLiteral(" bold") : QString(),
+                                widget->isHidden() ? QStringLiteral(" hidden") : QStringLiteral(" shown"));
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            line += QStringLiteral(" \"%1\" align %2").arg(label->text()).arg(int(label->alignment()));
+        if (auto *list = qobject_cast<QTreeWidget *>(widget)) {
+            int rows = 0;
+            for (QTreeWidgetItemIterator row(list, QTreeWidgetItemIterator::NotHidden); *row; ++row)
+                if (!(*row)->parent() || (*row)->parent()->isExpanded())
+                    ++rows;
+            line += QStringLiteral(" %1 rows, %2 top level, %3 columns")
+                        .arg(rows)
+                        .arg(list->topLevelItemCount())
+                        .arg(list->columnCount());
+            for (int column = 0; column + 1 < list->columnCount(); ++column)
+                line += QStringLiteral(" %1").arg(list->columnWidth(column));
+            if (list->topLevelItemCount())
+                line += QStringLiteral(", first \"%1\"").arg(list->topLevelItem(0)->text(0));
+        }
+        if (auto *popup = qobject_cast<QComboBox *>(widget))
+            line += QStringLiteral(" %1 rows, \"%2\"").arg(popup->count()).arg(popup->currentText());
+        lines.push_back(line.toStdString());
+    }
+    for (QAction *menu : window->menuBar()->actions()) {
+        QString line = QStringLiteral("menu %1:").arg(menu->text());
+        if (menu->menu())
+            for (QAction *item : menu->menu()->actions())
+                line += item->isSeparator() ? QStringLiteral(" -")
+                                            : QStringLiteral(" %1 %2").arg(item->text(), item->shortcut().toString());
+        lines.push_back(line.toStdString());
+    }
+    return lines;
+}
+
+// Prints whether the plain floor shows what the main window shows.
+void comparePlainWindow(wnReference *window)
+{
+    const std::unique_ptr<QMainWindow> plain = buildPlainWindow();
+    // Sizes as they stand once the window is laid out, without showing it.
+    plain->layout()->activate();
+    const std::vector<std::string> ours = describeWindow(window);
+    const std::vector<std::string> theirs = describeWindow(plain.get());
+    int differences = 0;
+    for (size_t i = 0; i < std::max(ours.size(), theirs.size()); ++i) {
+        const std::string a = i < ours.size() ? ours[i] : "(nothing)";
+        const std::string b = i < theirs.size() ? theirs[i] : "(nothing)";
+        if (a != b) {
+            std::printf("  ! the plain floor differs from the main window:\n      window: %s\n      floor:  %s\n",
+                        a.c_str(), b.c_str());
+            ++differences;
+        }
+    }
+    if (!differences)
+        std::printf("  The plain floor matches the main window: %zu lines compared (window, controls, menus).\n",
+                    ours.size());
+}
 
 // One start-up sample of a floor: the same kind of window with nothing of
 // the program in it, a content area of 817 x 400 below a menu bar with the
@@ -635,7 +1012,8 @@ int runInteraction(char *program, int rounds)
                 "   Page switch: ppDispatcher->setListIndex to the page, plus the event processing.\n"
                 "   Open/close all: QAbstractButton::click() on btOpenCloseAll on the \"Constants\" page.\n"
                 "   \"first\" is the first sample in the process, before any repetition.\n\n");
-    std::printf("  %-50s %6s %12s %12s %12s\n", "", "n", "first", "median", "max");
+    comparePlainWindow(window);
+    std::printf("\n  %-50s %6s %12s %12s %12s\n", "", "n", "first", "median", "max");
 
     const int passes = rounds;
 
@@ -739,13 +1117,14 @@ int runInteraction(char *program, int rounds)
 
 bool runStartup(const std::string &executable, int rounds)
 {
-    const char *kinds[] = {"app", "bare", "fonts"};
-    std::vector<StartupSample> samples[3];
+    constexpr int kindCount = 4;
+    const char *kinds[kindCount] = {"app", "plain", "bare", "fonts"};
+    std::vector<StartupSample> samples[kindCount];
     // Interleaved, the first case rotating, so that drift over the run and
     // the after-effects of one start-up on the next fall on every case.
     for (int round = 0; round < rounds; ++round) {
-        for (int turn = 0; turn < 3; ++turn) {
-            const int kind = (round + turn) % 3;
+        for (int turn = 0; turn < kindCount; ++turn) {
+            const int kind = (round + turn) % kindCount;
             StartupSample sample = runStartupSample(executable, kinds[kind]);
             if (!sample.ok) {
                 std::printf("start-up sample failed (%s); the child wrote:\n%s\n", kinds[kind],
@@ -756,8 +1135,9 @@ bool runStartup(const std::string &executable, int rounds)
         }
     }
     const std::vector<StartupSample> &app = samples[0];
-    const std::vector<StartupSample> &bare = samples[1];
-    const std::vector<StartupSample> &fonts = samples[2];
+    const std::vector<StartupSample> &plain = samples[1];
+    const std::vector<StartupSample> &bare = samples[2];
+    const std::vector<StartupSample> &fonts = samples[3];
 
     auto column = [](const std::vector<StartupSample> &samples, double StartupSample::*field) {
         std::vector<double> values;
@@ -767,16 +1147,19 @@ bool runStartup(const std::string &executable, int rounds)
     };
     std::printf("1. Start-up, %d fresh processes per case, interleaved (children on platform \"%s\")\n", rounds,
                 app.front().platform.c_str());
-    std::printf("   app: the program's start-up steps; bare: QApplication + empty QMainWindow 817x400 with a menu\n"
-                "   bar; fonts: the bare window showing one line in each of the program's fonts, as it resolves\n"
-                "   them (name, size in pixels: family found):\n     %s.\n"
+    std::printf("   app: the program's start-up steps; plain: the same main window built with plain Qt calls (the\n"
+                "   same widget kinds and counts, places, fonts, visibility, list rows from the content, menus;\n"
+                "   nothing of ours; checked against the real window in part 2); bare: QApplication + empty\n"
+                "   QMainWindow 817x400 with a menu bar; fonts: the bare window showing one line in each of the\n"
+                "   program's fonts, as it resolves them (name, size in pixels: family found):\n     %s.\n"
                 "   time: from the parent's CLOCK_MONOTONIC just before posix_spawn to the child's CLOCK_MONOTONIC\n"
                 "   when its main window receives its first Paint event (\"first paint\"), or when that first\n"
                 "   paint pass has returned (\"first frame done\"). memory: the child's VmHWM (peak RSS) then.\n"
-                "   Medians; the goals apply to app/fonts, our own cost above Qt's with the same fonts.\n\n",
+                "   Medians; the goals apply to app/plain, our own cost above Qt's for the same window; the\n"
+                "   bare windows are for information.\n\n",
                 fonts.front().fonts.c_str());
-    std::printf("  %-24s %12s %12s %12s %9s %10s  %s\n", "", "app", "bare", "fonts", "app/bare", "app/fonts",
-                "goal");
+    std::printf("  %-24s %12s %12s %12s %12s %10s %9s %10s  %s\n", "", "app", "plain", "bare", "fonts", "app/plain",
+                "app/bare", "app/fonts", "goal");
 
     struct Row {
         const char *label;
@@ -790,16 +1173,17 @@ bool runStartup(const std::string &executable, int rounds)
                         {"peak RSS at frame done", &StartupSample::frameMiB, "MiB", 0}};
     for (const Row &row : rows) {
         const double a = median(column(app, row.field));
+        const double p = median(column(plain, row.field));
         const double b = median(column(bare, row.field));
         const double f = median(column(fonts, row.field));
         std::string goal = "(for information)";
         if (row.goal > 0) {
             char text[64];
-            std::snprintf(text, sizeof text, "app/fonts <= %.2f: %s", row.goal, verdict(a / f <= row.goal));
+            std::snprintf(text, sizeof text, "app/plain <= %.2f: %s", row.goal, verdict(a / p <= row.goal));
             goal = text;
         }
-        std::printf("  %-24s %8.1f %-3s %8.1f %-3s %8.1f %-3s %9.2f %10.2f  %s\n", row.label, a, row.unit, b,
-                    row.unit, f, row.unit, a / b, a / f, goal.c_str());
+        std::printf("  %-24s %8.1f %-3s %8.1f %-3s %8.1f %-3s %8.1f %-3s %10.2f %9.2f %10.2f  %s\n", row.label, a,
+                    row.unit, p, row.unit, b, row.unit, f, row.unit, a / p, a / b, a / f, goal.c_str());
     }
     return true;
 }
@@ -817,6 +1201,8 @@ int main(int argc, char **argv)
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0) {
         if (std::strcmp(argv[2], "app") == 0)
             return runAppChild(argv[0]);
+        if (std::strcmp(argv[2], "plain") == 0)
+            return runPlainChild(argv[0]);
         if (std::strcmp(argv[2], "bare") == 0)
             return runBareChild(argv[0], false);
         if (std::strcmp(argv[2], "fonts") == 0)

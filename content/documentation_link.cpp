@@ -52,6 +52,14 @@ constexpr FormatPath formatPaths[] = {
 
 } // namespace
 
+bool isOnSite(const QUrl &address)
+{
+    // The base is always https, whose port is 443 unless one is written.
+    static const QUrl base(baseAddress.toString());
+    return address.isValid() && address.scheme() == base.scheme() && address.host() == base.host() &&
+           address.port(443) == base.port(443);
+}
+
 QString functionSlug(const QString &name)
 {
     if (const FixedSlug *fixed = findByKey(fixedSlugs, name))

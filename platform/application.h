@@ -42,9 +42,10 @@ public:
     // The handler that runs when the item of this name is chosen.
     void addMenuHandler(const QString &itemName, std::function<bool()> handler);
 
-    // The menu-enabling pass: every item and menu is enabled, then the
-    // application's EnableMenuItems runs, then the frontmost window's, so
-    // that what a window sets stands.
+    // The menu-enabling pass: every item and menu is enabled but the Edit
+    // items that cannot act on the focused widget, then the application's
+    // EnableMenuItems runs, then the frontmost window's, so that what a
+    // window sets stands.
     void updateMenus();
 
     // Carries out a chosen menu item: its handler, or the platform's text

@@ -53,8 +53,11 @@ Window::Window() : m_content(new ContentArea(this))
 
 Window::~Window()
 {
-    // The controls go after this part of the window: hear nothing of that.
+    // The controls go with the content area after this part of the window
+    // has gone: they must not reach it on their way out, nor the focus watch.
     disconnect(m_focusWatch);
+    for (Control *control : std::as_const(m_controls))
+        control->widget()->disconnect(this);
 }
 
 QWidget *Window::content() const
@@ -131,6 +134,8 @@ void Window::addControl(Control *control, const QString &name, int left, int top
     control->setLocks(locks);
     control->setPlace(left, top, width, height);
     m_controls.append(control);
+    // A control deleted before its window is forgotten at once.
+    connect(widget, &QObject::destroyed, this, [this, control] { m_controls.removeOne(control); });
 }
 
 bool Window::inMenuBar(const QWidget *widget) const

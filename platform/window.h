@@ -38,7 +38,8 @@ public:
     void setBackgroundColor(const QColor &color);
 
     // Places a control, named, in the content area. Controls keep the order
-    // in which they are added: their Opens are raised in it.
+    // in which they are added: their Opens are raised in it. A control that
+    // is deleted leaves the list.
     void addControl(Control *control, const QString &name, int left, int top, int width, int height,
                     Locks locks = {});
     const QList<Control *> &controls() const { return m_controls; }

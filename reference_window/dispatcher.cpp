@@ -35,7 +35,7 @@ void wnReference::ppDispatcher_Change(platform::PopupMenu *sender)
             setUpWebLinkForFunction(mShownFunction);
         btOpenCloseAll->setEnabled(true);
         btOpenCloseAll->doRunActionEvent = false;
-        btOpenCloseAll->setValue(lsFunctionsByGroup->rowCount() > 19);
+        btOpenCloseAll->setValue(lsFunctionsByGroup->rowCount() > groupFolders(lsFunctionsByGroup));
         break;
 
     case FunctionsByName:
@@ -55,7 +55,7 @@ void wnReference::ppDispatcher_Change(platform::PopupMenu *sender)
         stWebLink->setVisible(false);
         btOpenCloseAll->setEnabled(true);
         btOpenCloseAll->doRunActionEvent = false;
-        btOpenCloseAll->setValue(lsConstants->rowCount() > 74);
+        btOpenCloseAll->setValue(lsConstants->rowCount() > groupFolders(lsConstants));
         break;
 
     case FormatSpecifiers:
@@ -69,7 +69,7 @@ void wnReference::ppDispatcher_Change(platform::PopupMenu *sender)
             setUpFormatsWebLink(formatGroupOf(lsFormats->listIndex()), lsFormats->text());
         btOpenCloseAll->setEnabled(true);
         btOpenCloseAll->doRunActionEvent = false;
-        btOpenCloseAll->setValue(lsFormats->rowCount() > 2);
+        btOpenCloseAll->setValue(lsFormats->rowCount() > groupFolders(lsFormats));
         break;
 
     case ImportantNotes:

@@ -1,15 +1,24 @@
 #include "reference_window/reference_window.h"
 
+#include "content/function_groups.h"
+#include "content/pages/constants.h"
+#include "content/pages/page_texts.h"
 #include "content/text_fields.h"
 
-namespace {
+#include <QScopeGuard>
 
-// A folder list holds exactly this many rows while all its groups are closed.
-constexpr int functionGroupFolders = 19;
-constexpr int constantGroupFolders = 74;
-constexpr int formatGroupFolders = 2;
+#include <iterator>
 
-} // namespace
+int wnReference::groupFolders(const platform::ListBox *list) const
+{
+    if (list == lsFunctionsByGroup)
+        return function_groups::groupCount;
+    if (list == lsConstants)
+        return constants::groupCount;
+    if (list == lsFormats)
+        return int(std::size(pages::formatGroups));
+    return 0;
+}
 
 void wnReference::expandFolder(platform::ListBox *list, int row)
 {
@@ -22,12 +31,12 @@ void wnReference::expandFolder(platform::ListBox *list, int row)
     setTriangleFromCode(true);
 }
 
-void wnReference::collapseFolder(platform::ListBox *list, int row, int groupFolders)
+void wnReference::collapseFolder(platform::ListBox *list, int row)
 {
     const int n = text_fields::countFields(list->cell(row, 1), u',');
     for (int member = row + n; member > row; --member)
         list->removeRow(member);
-    setTriangleFromCode(list->rowCount() > groupFolders);
+    setTriangleFromCode(list->rowCount() > groupFolders(list));
 }
 
 void wnReference::toggleSelectedFolder(platform::ListBox *list)
@@ -61,17 +70,17 @@ void wnReference::lsFormats_ExpandRow(platform::ListBox *sender, int row)
 
 void wnReference::lsFunctionsByGroup_CollapseRow(platform::ListBox *sender, int row)
 {
-    collapseFolder(sender, row, functionGroupFolders);
+    collapseFolder(sender, row);
 }
 
 void wnReference::lsConstants_CollapseRow(platform::ListBox *sender, int row)
 {
-    collapseFolder(sender, row, constantGroupFolders);
+    collapseFolder(sender, row);
 }
 
 void wnReference::lsFormats_CollapseRow(platform::ListBox *sender, int row)
 {
-    collapseFolder(sender, row, formatGroupFolders);
+    collapseFolder(sender, row);
 }
 
 void wnReference::lsFunctionsByGroup_DoubleClick(platform::ListBox *sender)
@@ -121,6 +130,8 @@ void wnReference::btOpenCloseAll_Action(qbTriangle *sender)
             // shown: hiding it would pass its keyboard focus on to the
             // next control, and the triangle never takes the focus.
             list->setUpdatesEnabled(false);
+            // Painting comes back however the rebuild ends.
+            const auto paintAgain = qScopeGuard([list] { list->setUpdatesEnabled(true); });
             (this->*rebuild)();
             if (sender->value()) {
                 // From the last folder to the first, so that the rows still
@@ -129,7 +140,6 @@ void wnReference::btOpenCloseAll_Action(qbTriangle *sender)
                 for (int row = count - 1; row >= 0; --row)
                     list->setExpanded(row, true);
             }
-            list->setUpdatesEnabled(true);
         }
     }
     sender->doRunActionEvent = true;

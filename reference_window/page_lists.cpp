@@ -7,9 +7,9 @@
 #include "content/pages/page_texts.h"
 #include "content/text_fields.h"
 
+#include <algorithm>
+
 using key_lookup::sameKey;
-using pages::dateTimeFormats;
-using pages::numberFormats;
 
 void wnReference::setUpConstantList()
 {
@@ -29,12 +29,13 @@ void wnReference::setUpFormatList()
 {
     const platform::ListBox::Batch oneInsertion(lsFormats);
     lsFormats->deleteAllRows();
-    lsFormats->addFolder(QString());
-    lsFormats->setCell(0, 0, numberFormats.toString());
-    lsFormats->setCell(0, 1, pages::formatParts.toString());
-    lsFormats->addFolder(QString());
-    lsFormats->setCell(1, 0, dateTimeFormats.toString());
-    lsFormats->setCell(1, 1, pages::formatParts.toString());
+    int folder = 0;
+    for (QStringView group : pages::formatGroups) {
+        lsFormats->addFolder(QString());
+        lsFormats->setCell(folder, 0, group.toString());
+        lsFormats->setCell(folder, 1, pages::formatParts.toString());
+        ++folder;
+    }
     for (int row = 0; row < lsFormats->rowCount(); ++row)
         lsFormats->setCellBold(row, 0, true);
 }
@@ -54,7 +55,7 @@ QString wnReference::formatGroupOf(int row) const
     QString group = lsFormats->cell(0, 0);
     for (int scanned = 0; scanned <= row; ++scanned) {
         const QString text = lsFormats->cell(scanned, 0);
-        if (sameKey(text, numberFormats) || sameKey(text, dateTimeFormats))
+        if (std::ranges::any_of(pages::formatGroups, [&text](QStringView name) { return sameKey(text, name); }))
             group = text;
     }
     return group;

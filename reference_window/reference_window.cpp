@@ -1,9 +1,11 @@
 #include "reference_window/reference_window.h"
 
-#include "app/menu.h"
 #include "platform/fonts.h"
 
+#include <stdexcept>
+
 QPointer<wnReference> wnReference::s_instance;
+wnReference::Needs wnReference::s_needs;
 
 namespace {
 
@@ -40,10 +42,17 @@ void setRunTimeFont(QWidget *control, const char *font, int size)
 
 } // namespace
 
+void wnReference::provide(Needs needs)
+{
+    s_needs = std::move(needs);
+}
+
 wnReference *wnReference::instance()
 {
     if (!s_instance) {
-        s_instance = new wnReference;
+        if (!s_needs.menuBar || !s_needs.maxCharsPerLine)
+            throw std::logic_error("the main window was asked for before its menu bar and line width were provided");
+        s_instance = new wnReference(s_needs);
         s_instance->openWindow();
     }
     return s_instance;
@@ -54,7 +63,7 @@ wnReference *wnReference::existingInstance()
     return s_instance;
 }
 
-wnReference::wnReference()
+wnReference::wnReference(Needs needs) : mNeeds(std::move(needs))
 {
     Layout();
     CreateControls();
@@ -64,7 +73,7 @@ wnReference::~wnReference() = default;
 
 void wnReference::Layout()
 {
-    installMenuBar(&Menu::Menu());
+    installMenuBar(mNeeds.menuBar);
     setContentSize(817, 400);
     setMinimumContentSize(278, 216);
     setMaximumContentSize(817, 32000);

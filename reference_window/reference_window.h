@@ -11,8 +11,11 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 class ColorGroup;
+class MenuBar;
 }
 
 // The main window: the browser in which every reference page is shown.
@@ -26,7 +29,18 @@ public:
     // The pages of the popup, by its rows; row 2 is a separator.
     enum Page { FunctionsByGroup = 0, FunctionsByName = 1, Constants = 3, FormatSpecifiers = 4, ImportantNotes = 5 };
 
-    // The open main window; makes and opens it when there is none.
+    // What the program hands the main window before it is first made: the
+    // menu bar it shows, and the header line width, read each time a header
+    // is wrapped (the width is set when the application opens, which may be
+    // after the window is made).
+    struct Needs {
+        platform::MenuBar *menuBar = nullptr;
+        std::function<qint64()> maxCharsPerLine;
+    };
+    static void provide(Needs needs);
+
+    // The open main window; makes and opens it when there is none. Throws
+    // std::logic_error when nothing was provided.
     static wnReference *instance();
     // The main window if one exists, without making one.
     static wnReference *existingInstance();
@@ -143,13 +157,16 @@ protected:
     void Event_Close() override;
 
 private:
-    wnReference();
+    explicit wnReference(Needs needs);
 
     void runFunctionFillers(const QString &key);
     void showPage(Page page);
     QString formatGroupOf(int row) const;
     void expandFolder(platform::ListBox *list, int row);
-    void collapseFolder(platform::ListBox *list, int row, int groupFolders);
+    void collapseFolder(platform::ListBox *list, int row);
+    // How many rows a folder list holds while all its groups are closed:
+    // one per group of its content.
+    int groupFolders(const platform::ListBox *list) const;
     void toggleSelectedFolder(platform::ListBox *list);
     void setTriangleFromCode(bool open);
     void colourFunctionPanes(bool active);
@@ -158,8 +175,10 @@ private:
 
     QString mWebLink;
     QString mShownFunction;
+    Needs mNeeds;
 
     static QPointer<wnReference> s_instance;
+    static Needs s_needs;
 };
 
 // The colour groups of the "more..." label, made on first use.

@@ -1,7 +1,6 @@
 // The header pane and the argument table of the function pages.
 #include "reference_window/reference_window.h"
 
-#include "app/app.h"
 #include "content/signatures/header_wrap.h"
 #include "content/signatures/signatures.h"
 
@@ -18,7 +17,7 @@ void wnReference::setUpFunctionHeader(const QString &name)
 
 QString wnReference::auxBreakFunctionHeader(const QString &header) const
 {
-    return signatures::breakFunctionHeader(header, App().maxCharsPerLine);
+    return signatures::breakFunctionHeader(header, mNeeds.maxCharsPerLine());
 }
 
 QString wnReference::auxCreateChars(const QString &text, qint64 count) const

@@ -87,7 +87,7 @@ void wnReference::stWebLink_MouseUp(platform::Label *sender, int x, int y)
 {
     const bool inside = isInside(sender, x, y);
     // Only addresses on the documentation site ever leave the program.
-    if (inside && mWebLink.startsWith(baseAddress))
+    if (inside && documentation_link::isOnSite(QUrl(mWebLink)))
         platform::seams().openUrl(QUrl(mWebLink));
 }
 

@@ -1,6 +1,6 @@
 #include "reference_window/reference_window.h"
 
-#include "app/app.h"
+#include "platform/application.h"
 #include "platform/menu_item.h"
 #include "platform/seams.h"
 
@@ -9,7 +9,7 @@ using platform::isShown;
 bool wnReference::Event_KeyDown(const QString &key)
 {
     if (platform::eventKeyboard().command && key.compare(QLatin1String("W"), Qt::CaseInsensitive) == 0)
-        App().quit(0);
+        platform::Application::instance()->quit(0);
     return false;
 }
 
@@ -69,7 +69,7 @@ void wnReference::Event_Deactivate()
 
 void wnReference::Event_Close()
 {
-    App().quit(0);
+    platform::Application::instance()->quit(0);
 }
 
 void wnReference::colourFunctionPanes(bool active)

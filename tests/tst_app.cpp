@@ -4,6 +4,8 @@
 
 #include "app/about_window.h"
 #include "app/menu.h"
+#include "content/signatures/header_wrap.h"
+#include "content/signatures/signatures.h"
 #include "platform/menu_item.h"
 
 #include <QAction>
@@ -11,6 +13,7 @@
 #include <QTest>
 
 #include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -53,7 +56,7 @@ private slots:
     {
         closeAboutWindows();
         if (m_applicationReplaced)
-            delete &App();
+            delete platform::Application::instance();
         m_applicationReplaced = false;
     }
 
@@ -65,14 +68,41 @@ private slots:
         QCOMPARE(App().menuBar(), &Menu::Menu());
     }
 
+    // The main window reads the width when it wraps a header: a window
+    // made before the application opens wraps at the width the Open sets.
     void headerWidthIsSetWhenTheApplicationOpens()
     {
         delete &App();
         m_applicationReplaced = true;
         startup::NewAppInstance();
         QCOMPARE(App().maxCharsPerLine, 0);
+        delete wnReference::existingInstance();
+        wnReference *window = wnReference::instance();
         App().open();
         QCOMPARE(App().maxCharsPerLine, 75);
+        startup::ApplicationAddMenuHandlers();
+
+        const QString header = signatures::findFunctionHeader(QStringLiteral("AddArc"))->header.toString();
+        const QString wrapped = signatures::breakFunctionHeader(header, 75);
+        QVERIFY(wrapped.contains(QLatin1Char('\n')));
+        window->setUpFunctionHeader(QStringLiteral("AddArc"));
+        QCOMPARE(window->txFunctionHeader->text(), wrapped);
+    }
+
+    // App() names the program's application object only: another object
+    // registered in its place, or none, is refused rather than misread.
+    void theAccessorRefusesAnyOtherApplicationObject()
+    {
+        class App &app = App();
+        {
+            platform::Application plain;
+            plain.majorVersion = 9;
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, App());
+            // An App reads its own version, whatever is registered.
+            QCOMPARE(app.getVersion(), QStringLiteral("5.0.11"));
+        }
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, App());
+        delete &app;
     }
 
     void activationSwitchesTheArgumentTable()

@@ -6,7 +6,28 @@
 #include "platform/color_group.h"
 #include "content/documentation_link.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+
+namespace {
+
+// The rule that the build holds QBREF_DOCUMENTATION_BASE to: "https://", a
+// host name of letters, digits and hyphens in labels that neither begin nor
+// end with a hyphen, an optional port in 1..65535, nothing after it.
+bool isDocumentationRoot(const QString &address)
+{
+    static const QRegularExpression rule(QStringLiteral(R"(^https://[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)"
+                                                        R"((\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*)"
+                                                        R"((:(?<port>[0-9]{1,5}))?$)"));
+    const QRegularExpressionMatch match = rule.match(address);
+    if (!match.hasMatch())
+        return false;
+    const QString port = match.captured(u"port");
+    return port.isEmpty() || (port.toInt() >= 1 && port.toInt() <= 65535);
+}
+
+} // namespace
 
 class DocumentationLinkTest : public QObject
 {
@@ -40,10 +61,77 @@ private slots:
 
     void theBaseAddressIsAnHttpsRoot()
     {
+        QVERIFY2(isDocumentationRoot(base()), qPrintable(base()));
         const QUrl url(base());
         QCOMPARE(url.scheme(), QStringLiteral("https"));
         QVERIFY(url.path().isEmpty());
-        QVERIFY(!base().endsWith(QLatin1Char('/')));
+    }
+
+    // The cases that the build's configure check is tested on as well
+    // (documentation_base_rule), so that the two hold one rule.
+    void theBuildAndTheProgramHoldOneRule_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("accepted");
+        QFile cases(QFINDTESTDATA("documentation_bases.txt"));
+        QVERIFY(cases.open(QIODevice::ReadOnly | QIODevice::Text));
+        static const QRegularExpression line(QStringLiteral("^(accept|refuse) (.*)$"));
+        while (!cases.atEnd()) {
+            const QRegularExpressionMatch match = line.match(QString::fromUtf8(cases.readLine()).chopped(1));
+            if (match.hasMatch())
+                QTest::newRow(qPrintable(match.captured(2))) << match.captured(2) << (match.captured(1) == u"accept");
+        }
+    }
+
+    void theBuildAndTheProgramHoldOneRule()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, accepted);
+        QCOMPARE(isDocumentationRoot(address), accepted);
+    }
+
+    // Only the site's scheme, host and port count, not how the text begins.
+    void onlyTheSiteCounts_data()
+    {
+        QTest::addColumn<QString>("path"); // written after the base address
+        QTest::addColumn<bool>("onSite");
+        QTest::newRow("a page") << "/docs/refs/texts/" << true;
+        QTest::newRow("a fragment") << "/docs/refs/images/#file_path_syntax" << true;
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("longer host") << ".evil/docs/" << false;
+        QTest::newRow("other host after user info") << "@evil.example/docs/" << false;
+        QTest::newRow("other port") << ":8080/docs/" << false;
+        QTest::newRow("host with a hyphen") << "-evil.example/" << false;
+    }
+
+    void onlyTheSiteCounts()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, onSite);
+        QCOMPARE(documentation_link::isOnSite(QUrl(base() + path)), onSite);
+
+        // The label opens nothing that is not on the site.
+        showFunction(QStringLiteral("AddArc"));
+        window->setUpWebLink(path);
+        mouse(QEvent::MouseButtonPress, 5, 5);
+        mouse(QEvent::MouseButtonRelease, 5, 5);
+        const QList<QUrl> opened{QUrl(base() + path)};
+        QCOMPARE(test_support::outside().openedUrls, onSite ? opened : QList<QUrl>{});
+    }
+
+    void otherSchemesAndHostsAreNotOnTheSite_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("http") << QStringLiteral("http") + base().sliced(5) + QStringLiteral("/docs/");
+        QTest::newRow("other host") << "https://docs.example.org/docs/";
+        QTest::newRow("not an address") << "https://[bad";
+        QTest::newRow("empty") << "";
+    }
+
+    void otherSchemesAndHostsAreNotOnTheSite()
+    {
+        QFETCH(QString, address);
+        QVERIFY(!documentation_link::isOnSite(QUrl(address)));
     }
 
     void slugs_data()

@@ -249,6 +249,44 @@ private slots:
         QCOMPARE(tall->geometry(), QRect(10, 40, 50, 200));
     }
 
+    // A control deleted before its window is forgotten: the next resize,
+    // Open and focus query see only the controls that are left.
+    void aDeletedControlIsForgotten()
+    {
+        platform::Window window;
+        window.setContentSize(400, 300);
+        auto *gone = new platform::TextArea(window.content());
+        auto *focusedThenGone = new platform::TextArea(window.content());
+        auto *kept = new platform::TextArea(window.content());
+        window.addControl(gone, QStringLiteral("gone"), 10, 10, 100, 50, {true, true, true, true});
+        window.addControl(focusedThenGone, QStringLiteral("focusedThenGone"), 10, 70, 100, 50, {true, true, true, true});
+        window.addControl(kept, QStringLiteral("kept"), 10, 130, 100, 50, {true, true, true, true});
+        int opens = 0;
+        kept->open.attach([&] { ++opens; });
+        delete gone;
+        QCOMPARE(window.controls(), (QList<platform::Control *>{focusedThenGone, kept}));
+
+        window.openWindow();
+        QCOMPARE(opens, 1);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setContentSize(450, 320);
+        QTRY_COMPARE(window.contentHeight(), 320);
+        QCOMPARE(kept->geometry(), QRect(10, 130, 150, 70));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        focusedThenGone->setFocus();
+        QTRY_COMPARE(window.focusedControl(), focusedThenGone);
+        delete focusedThenGone;
+        QCOMPARE(window.controls(), QList<platform::Control *>{kept});
+        QCOMPARE(window.focusedControl(), nullptr);
+        kept->setFocus();
+        QTRY_COMPARE(window.focusedControl(), kept);
+        window.setContentSize(400, 300);
+        QTRY_COMPARE(window.contentHeight(), 300);
+        QCOMPARE(kept->geometry(), QRect(10, 130, 100, 50));
+    }
+
     void keyTexts_data()
     {
         QTest::addColumn<int>("key");

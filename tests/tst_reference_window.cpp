@@ -13,6 +13,9 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <stdexcept>
+#include <utility>
+
 namespace {
 
 bool shown(const QWidget *widget)
@@ -255,6 +258,24 @@ private slots:
         window->btOpenCloseAll->click();
         QCOMPARE(window->lsFunctionsByGroup->rowCount(), 266);
         QVERIFY(window->btOpenCloseAll->doRunActionEvent);
+    }
+
+    // An error that escapes the rebuild of the triangle's list (here from
+    // Qt's own expansion signal, which nothing of ours guards) still leaves
+    // the list painting.
+    void anErrorInTheTriangleRebuildLeavesTheListPainting()
+    {
+        showPage(Constants);
+        platform::ListBox *list = window->lsConstants;
+        bool thrown = false;
+        const QMetaObject::Connection failing = connect(list, &QTreeWidget::itemExpanded, list, [&thrown] {
+            if (!std::exchange(thrown, true))
+                throw std::runtime_error("expansion failed");
+        });
+        window->btOpenCloseAll->click();
+        disconnect(failing);
+        QVERIFY(thrown);
+        QVERIFY(list->updatesEnabled());
     }
 
     void theFirstDownSelectsTheFirstRow_data() { pageFirstRows(false); }

@@ -34,6 +34,8 @@ namespace pages {
 
 inline constexpr QStringView numberFormats = u"Number Formats";
 inline constexpr QStringView dateTimeFormats = u"Date & Time Formats";
+// The format groups in list order.
+inline constexpr QStringView formatGroups[] = {numberFormats, dateTimeFormats};
 inline constexpr QStringView formatParts = u"Definition,Examples";
 
 // The note topics in list order.
