@@ -29,12 +29,11 @@ void wnReference::setUpFormatList()
 {
     const platform::ListBox::Batch oneInsertion(lsFormats);
     lsFormats->deleteAllRows();
-    int folder = 0;
     for (QStringView group : pages::formatGroups) {
         lsFormats->addFolder(QString());
+        const int folder = lsFormats->lastAddedRow();
         lsFormats->setCell(folder, 0, group.toString());
         lsFormats->setCell(folder, 1, pages::formatParts.toString());
-        ++folder;
     }
     for (int row = 0; row < lsFormats->rowCount(); ++row)
         lsFormats->setCellBold(row, 0, true);
