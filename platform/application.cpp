@@ -52,6 +52,8 @@ void Application::updateMenus()
     if (m_updatingMenus || !m_menuBar)
         return;
     m_updatingMenus = true;
+    // The items take their final states once, when the pass is over.
+    m_menuBar->holdEnabledStates();
     // Every item is enabled but the Edit items that cannot act on the
     // focused text.
     m_menuBar->forEach([](MenuItem *item) {
@@ -60,6 +62,7 @@ void Application::updateMenus()
     guarded([this] { Event_EnableMenuItems(); });
     if (Window *window = frontmostWindow())
         guarded([window] { window->raiseEnableMenuItems(); });
+    m_menuBar->releaseEnabledStates();
     m_updatingMenus = false;
 }
 

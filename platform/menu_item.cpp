@@ -54,14 +54,32 @@ void MenuItem::setShortcut(const QString &shortcut)
     m_action->setShortcut(QKeySequence(portable, QKeySequence::PortableText));
 }
 
-bool MenuItem::isEnabled() const
-{
-    return m_action->isEnabled();
-}
-
 void MenuItem::setEnabled(bool enabled)
 {
-    m_action->setEnabled(enabled);
+    m_enabled = enabled;
+    if (!root()->m_holdingStates)
+        m_action->setEnabled(enabled);
+}
+
+void MenuItem::holdEnabledStates()
+{
+    m_holdingStates = true;
+}
+
+void MenuItem::releaseEnabledStates()
+{
+    m_holdingStates = false;
+    // Qt passes a state that does not change over, so only real changes
+    // reach the menus.
+    forEach([](MenuItem *item) { item->m_action->setEnabled(item->m_enabled); });
+}
+
+const MenuItem *MenuItem::root() const
+{
+    const MenuItem *item = this;
+    while (item->m_parent)
+        item = item->m_parent;
+    return item;
 }
 
 void MenuItem::addMenu(MenuItem *child)

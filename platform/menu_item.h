@@ -42,8 +42,15 @@ public:
     QString shortcut() const { return m_shortcut; }
     void setShortcut(const QString &shortcut); // "Cmd+W"; "Cmd" is Qt's Ctrl, Command on macOS
 
-    bool isEnabled() const;
+    bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
+
+    // While a menu-enabling pass holds the states of a menu bar, items only
+    // note the state they are given; releasing hands each item's last state
+    // to Qt at once. An item that went off and on again in one pass would
+    // otherwise make a menu bar worked from the keyboard lose its place.
+    void holdEnabledStates();
+    void releaseEnabledStates();
 
     bool isSeparator() const { return m_text == QLatin1String("-"); }
 
@@ -68,6 +75,7 @@ protected:
 
 private:
     void chosen();
+    const MenuItem *root() const;
 
     QAction *m_action;
     QMenu *m_menu = nullptr;
@@ -75,6 +83,8 @@ private:
     QList<MenuItem *> m_children;
     QString m_text;
     QString m_shortcut;
+    bool m_enabled = true;
+    bool m_holdingStates = false; // on the root of a menu bar
     bool m_autoEnabled = true;
     int m_index = -1;
 };

@@ -9,7 +9,11 @@
 #include "platform/seams.h"
 #include "reference_window/reference_window.h"
 
+#include <QApplication>
 #include <QList>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
 #include <QStringList>
 #include <QUrl>
 
@@ -62,6 +66,16 @@ inline wnReference *freshWindow()
     startApplication();
     delete wnReference::existingInstance();
     return wnReference::instance();
+}
+
+// A key as the windowing system delivers it to the active window: shortcuts
+// and shortcut overrides first, then the open popup or the focused widget,
+// whichever Qt itself picks.
+inline void systemKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget *active = QApplication::activeWindow();
+    QVERIFY2(active && active->windowHandle(), "no active window takes the key");
+    QTest::keyClick(active->windowHandle(), key, modifiers);
 }
 
 } // namespace test_support

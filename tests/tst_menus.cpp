@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QKeySequence>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -193,6 +194,29 @@ private slots:
         window.area->setFocus();
         QTRY_VERIFY(edit->isEnabled());
         application->order = nullptr;
+    }
+
+    // A pass hands Qt each item's final state once: the Edit menu that the
+    // pass turns on and the window off again never changes for Qt, which
+    // would make a menu bar worked from the keyboard lose its place.
+    void aPassChangesOnlyWhatEndsDifferent()
+    {
+        EditingWindow window;
+        window.installMenuBar(&Menu::Menu());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.focusNoControl();
+        QAction *edit = Menu::Menu().findItem(QStringLiteral("EditMenu"))->action();
+        QVERIFY(!edit->isEnabled());
+
+        QSignalSpy changes(edit, &QAction::changed);
+        application->updateMenus();
+        application->updateMenus();
+        QCOMPARE(changes.count(), 0);
+        window.area->setFocus();
+        QTRY_COMPARE(changes.count(), 1);
+        QVERIFY(edit->isEnabled());
     }
 
     // The enabling pass turns on only the Edit items that can act on the

@@ -501,6 +501,56 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), window->txDescription->toPlainText());
     }
 
+    // File and Help are reached by keyboard from every focus: Alt alone
+    // gives the menu bar the keys, the arrows walk it, Return chooses.
+    void theMenusAreReachedByKeyboardFromEveryFocus_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("about"); // Help > About, else File > Close
+        for (const char *focus : {"lsFunctionsByGroup", "lsFunctionsByName", "lsArguments", "lsConstants", "lsFormats",
+                                  "lsNotes", "txDescription", "ppDispatcher", ""}) {
+            const char *name = *focus ? focus : "no control";
+            QTest::addRow("%s: File > Close", name) << QString::fromLatin1(focus) << false;
+            QTest::addRow("%s: About", name) << QString::fromLatin1(focus) << true;
+        }
+    }
+
+    void theMenusAreReachedByKeyboardFromEveryFocus()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, about);
+        activate();
+        const QHash<QString, int> pages{{"lsFunctionsByName", ByName}, {"lsArguments", ByName},
+                                        {"lsConstants", Constants},    {"lsFormats", Formats},
+                                        {"lsNotes", Notes}};
+        showPage(pages.value(focus, ByGroup));
+        press(Qt::Key_Down); // a row selected, as a click would
+        if (focus.isEmpty())
+            window->focusNoControl();
+        else
+            window->content()->findChild<QWidget *>(focus)->setFocus(Qt::MouseFocusReason);
+
+        test_support::systemKey(Qt::Key_Alt, Qt::AltModifier);
+        QCOMPARE(window->menuBar()->activeAction(), Menu::Menu().findItem(QStringLiteral("FileMenu"))->action());
+        if (about)
+            test_support::systemKey(Qt::Key_Left);
+        test_support::systemKey(Qt::Key_Down);
+        QVERIFY(openMenu());
+        test_support::systemKey(Qt::Key_Return);
+        QTRY_VERIFY(!openMenu());
+        const auto aboutWindows = [] {
+            int shown = 0;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                shown += widget->windowTitle() == QLatin1String("About") && !widget->isHidden();
+            return shown;
+        };
+        QCOMPARE(aboutWindows(), about ? 1 : 0);
+        QCOMPARE(test_support::outside().quitCodes, about ? QList<int>{} : QList<int>{0});
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->windowTitle() == QLatin1String("About"))
+                delete widget;
+    }
+
     // On the function pages and "Constants" a window of 217 or less hides
     // "Examples:"; on "Format Specifiers" and "Important Notes" resizing
     // leaves it as the page left it, hidden. A switch to a function page
