@@ -1,6 +1,7 @@
 #include "app/about_window.h"
 
 #include "app/app.h"
+#include "app/menu.h"
 #include "platform/fonts.h"
 #include "platform/menu_item.h"
 #include "platform/seams.h"
@@ -50,6 +51,10 @@ wnAbout::wnAbout()
 void wnAbout::Layout()
 {
     setBackdrop(about());
+    // The window shows the menu bar, as every window of the program does:
+    // File > Close and its shortcut work while it is in front. The bar goes
+    // in before the sizes, which are those of the picture area below it.
+    installMenuBar(&Menu::Menu());
     setContentSize(700, 350);
     setMinimumContentSize(700, 350);
     setMaximumContentSize(700, 350);

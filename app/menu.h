@@ -5,7 +5,7 @@
 namespace Menu {
 
 // The program's only menu bar: File, Edit and Help. One shared instance,
-// made on first use, serves as the application's menu bar and the main
+// made on first use, serves as the application's menu bar and every
 // window's.
 class Menu : public platform::MenuBar
 {

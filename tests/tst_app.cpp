@@ -164,6 +164,43 @@ private slots:
         QCOMPARE(test_support::outside().quitCodes, QList<int>{0});
     }
 
+    // Ctrl+W, and File > Close worked from the keyboard, quit whichever of
+    // the program's windows is in front: the About window shows the menus
+    // too.
+    void closeQuitsWhicheverWindowIsInFront_data()
+    {
+        QTest::addColumn<bool>("aboutInFront");
+        QTest::addColumn<bool>("byMenu"); // Alt, Down, Return; else Ctrl+W
+        QTest::newRow("main window, Ctrl+W") << false << false;
+        QTest::newRow("About window, Ctrl+W") << true << false;
+        QTest::newRow("About window, File > Close") << true << true;
+    }
+
+    void closeQuitsWhicheverWindowIsInFront()
+    {
+        QFETCH(bool, aboutInFront);
+        QFETCH(bool, byMenu);
+        wnReference *main = test_support::freshWindow();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        choose("HelpAbout");
+        QCOMPARE(aboutWindows().size(), 1);
+        QWidget *front = aboutInFront ? static_cast<QWidget *>(aboutWindows().constFirst()) : main;
+        front->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(front));
+        QCOMPARE(aboutWindows().constFirst()->contentHeight(), 350);
+
+        if (byMenu) {
+            test_support::systemKey(Qt::Key_Alt, Qt::AltModifier);
+            test_support::systemKey(Qt::Key_Down);
+            QVERIFY(QApplication::activePopupWidget());
+            test_support::systemKey(Qt::Key_Return);
+        } else {
+            test_support::systemKey(Qt::Key_W, Qt::ControlModifier);
+        }
+        QCOMPARE(test_support::outside().quitCodes, QList<int>{0});
+    }
+
     void aboutWindowShowsVersionAndNotice()
     {
         auto *about = new wnAbout;
