@@ -512,11 +512,14 @@ void ListBox::updateGeometries()
 QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     // Qt's tree moves to the first row from no current row, whatever the
-    // key. End and Page Down move from row 0 instead, as if it were
-    // current, so that End reaches the last row and Page Down a page down.
+    // key. End and Page Down move as if a row were current instead: End
+    // from row 0, to the last row; Page Down a page on from the first row
+    // in view, wherever the list was scrolled to.
     if (currentIndex().isValid() || (action != MoveEnd && action != MovePageDown))
         return QTreeWidget::moveCursor(action, modifiers);
-    const QModelIndex first = QTreeWidget::moveCursor(MoveHome, modifiers);
+    QModelIndex first = action == MovePageDown ? indexAt(QPoint(0, 0)) : QModelIndex();
+    if (!first.isValid())
+        first = QTreeWidget::moveCursor(MoveHome, modifiers);
     if (!first.isValid())
         return first;
     QModelIndex target;

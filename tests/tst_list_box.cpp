@@ -367,7 +367,7 @@ private slots:
     void keyboardFocusWithoutASelection_data()
     {
         QTest::addColumn<int>("key");
-        QTest::addColumn<int>("selected"); // -1: a page down from row 0
+        QTest::addColumn<int>("selected"); // -1: a page down from the first row in view
         QTest::newRow("Down") << int(Qt::Key_Down) << 0;
         QTest::newRow("Up") << int(Qt::Key_Up) << 0;
         QTest::newRow("Home") << int(Qt::Key_Home) << 0;
@@ -393,10 +393,16 @@ private slots:
         if (selected < 0) {
             list.setListIndex(0);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
-            selected = list.listIndex();
-            QVERIFY(selected > 1 && selected < 39);
+            const int page = list.listIndex();
+            QVERIFY(page > 1 && page < 20);
+            // Nothing selected, the list scrolled by its scroll bar.
             list.setListIndex(-1);
-            list.scrollToBottom();
+            list.scrollToTop();
+            QScrollBar *bar = list.verticalScrollBar();
+            bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) / 2);
+            const int inView = list.indexAt(QPoint(0, 0)).row();
+            QVERIFY(inView > 1);
+            selected = inView + page;
         }
         QVERIFY(!list.currentIndex().isValid());
 

@@ -3,6 +3,7 @@
 
 #include "test_support.h"
 
+#include "app/about_window.h"
 #include "app/menu.h"
 #include "platform/menu_item.h"
 
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 
 #include <stdexcept>
@@ -296,7 +298,7 @@ private slots:
     }
 
     // With nothing selected, End goes to the last row and Page Down a page
-    // down from the top, as in a native list.
+    // on from the first row in view, as in a native list.
     void endAndPageDownMoveFromTheTop()
     {
         activate();
@@ -311,8 +313,19 @@ private slots:
         const int pageDown = names->listIndex();
         QVERIFY(pageDown > 1);
         names->setListIndex(-1);
+        names->verticalScrollBar()->setValue(0);
         press(Qt::Key_PageDown);
         QCOMPARE(names->listIndex(), pageDown);
+
+        // Scrolled down by its scroll bar, the list does not jump back up.
+        names->setListIndex(-1);
+        QScrollBar *bar = names->verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        const int inView = names->indexAt(QPoint(0, 0)).row();
+        QVERIFY(inView > pageDown);
+        test_support::systemKey(Qt::Key_PageDown);
+        QCOMPARE(names->listIndex(), inView + pageDown);
+        QVERIFY(names->indexAt(QPoint(0, 0)).row() > inView);
     }
 
     // The triangle never takes the focus: after a click the list that had
@@ -538,17 +551,13 @@ private slots:
         QVERIFY(openMenu());
         test_support::systemKey(Qt::Key_Return);
         QTRY_VERIFY(!openMenu());
-        const auto aboutWindows = [] {
-            int shown = 0;
-            for (QWidget *widget : QApplication::topLevelWidgets())
-                shown += widget->windowTitle() == QLatin1String("About") && !widget->isHidden();
-            return shown;
-        };
-        QCOMPARE(aboutWindows(), about ? 1 : 0);
-        QCOMPARE(test_support::outside().quitCodes, about ? QList<int>{} : QList<int>{0});
+        QList<QPointer<wnAbout>> aboutWindows;
         for (QWidget *widget : QApplication::topLevelWidgets())
-            if (widget->windowTitle() == QLatin1String("About"))
-                delete widget;
+            if (auto *window = qobject_cast<wnAbout *>(widget); window && !window->isHidden())
+                aboutWindows.append(window);
+        QCOMPARE(aboutWindows.size(), about ? 1 : 0);
+        QCOMPARE(test_support::outside().quitCodes, about ? QList<int>{} : QList<int>{0});
+        qDeleteAll(aboutWindows);
     }
 
     // On the function pages and "Constants" a window of 217 or less hides
