@@ -1,5 +1,5 @@
-// The documentation link behind the "more..." label: slugs, paths, the
-// label's look and its mouse protocol.
+// The documentation link behind the "more..." label: its base address,
+// slugs, paths, the label's look and its mouse protocol.
 
 #include "test_support.h"
 
@@ -12,19 +12,44 @@
 
 namespace {
 
-// The rule that the build holds QBREF_DOCUMENTATION_BASE to: "https://", a
-// host name of letters, digits and hyphens in labels that neither begin nor
-// end with a hyphen, an optional port in 1..65535, nothing after it.
-bool isDocumentationRoot(const QString &address)
+// A function's documentation link, built as the window builds it: the base
+// address, then the page's path.
+QString functionLink(const QString &base, const QString &name)
 {
-    static const QRegularExpression rule(QStringLiteral(R"(^https://[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)"
-                                                        R"((\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*)"
-                                                        R"((:(?<port>[0-9]{1,5}))?$)"));
-    const QRegularExpressionMatch match = rule.match(address);
-    if (!match.hasMatch())
-        return false;
-    const QString port = match.captured(u"port");
-    return port.isEmpty() || (port.toInt() >= 1 && port.toInt() <= 65535);
+    return base + QStringLiteral("/docs/refs/functions/") + documentation_link::functionSlug(name) +
+           QLatin1Char('/');
+}
+
+// Whether Qt reads the link the program builds on a base address back with
+// exactly the written scheme, host and port; the rest of the link is then
+// the page's path. The host counts in the encoded form that leaves the
+// program: Qt shows an internationalised name ("xn--...") decoded but opens
+// it as written.
+bool qtReadsTheBaseBack(const QUrl &link, const QString &address)
+{
+    const QString port = link.port() == -1 ? QString() : QLatin1Char(':') + QString::number(link.port());
+    return link.isValid() && link.scheme() == u"https" &&
+           link.scheme() + QStringLiteral("://") + link.host(QUrl::FullyEncoded) + port == address;
+}
+
+// What Qt reads back but a browser does not open by that name: a host that
+// is no DNS name (labels of letters, digits and hyphens, 253 characters at
+// most), a host whose last label is a number (decimal, or hex after "0x"),
+// which browsers take for an IPv4 address, and port 0, where nothing
+// listens.
+bool aBrowserOpensTheBase(const QUrl &link)
+{
+    const QString host = link.host(QUrl::FullyEncoded);
+    static const QRegularExpression dnsName(QStringLiteral("^[a-z0-9-]+(\\.[a-z0-9-]+)*$"));
+    static const QRegularExpression number(QStringLiteral("^([0-9]+|0x[0-9a-f]*)$"));
+    return dnsName.match(host).hasMatch() && host.size() <= 253 &&
+           !number.match(host.section(QLatin1Char('.'), -1)).hasMatch() && link.port() != 0;
+}
+
+bool takesAsBase(const QString &address)
+{
+    const QUrl link(functionLink(address, QStringLiteral("SaveAsJPGFile")));
+    return qtReadsTheBaseBack(link, address) && aBrowserOpensTheBase(link);
 }
 
 } // namespace
@@ -61,14 +86,15 @@ private slots:
 
     void theBaseAddressIsAnHttpsRoot()
     {
-        QVERIFY2(isDocumentationRoot(base()), qPrintable(base()));
-        const QUrl url(base());
-        QCOMPARE(url.scheme(), QStringLiteral("https"));
-        QVERIFY(url.path().isEmpty());
+        QVERIFY2(takesAsBase(base()), qPrintable(base()));
+        // The link the cases below are read on is the window's own.
+        showFunction(QStringLiteral("SaveAsJPGFile"));
+        QCOMPARE(window->webLink(), functionLink(base(), QStringLiteral("SaveAsJPGFile")));
     }
 
     // The cases that the build's configure check is tested on as well
-    // (documentation_base_rule), so that the two hold one rule.
+    // (documentation_base_rule): the build takes exactly the bases whose
+    // links Qt reads back as written and a browser opens.
     void theBuildAndTheProgramHoldOneRule_data()
     {
         QTest::addColumn<QString>("address");
@@ -87,7 +113,7 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(bool, accepted);
-        QCOMPARE(isDocumentationRoot(address), accepted);
+        QCOMPARE(takesAsBase(address), accepted);
     }
 
     // Only the site's scheme, host and port count, not how the text begins.
