@@ -171,10 +171,6 @@ private slots:
         QTest::newRow("I25") << "BarcodeI25" << "barcode_i25";
         QTest::newRow("style 2D") << "ErrorBarStyle2D" << "error_bar_style_2d";
         QTest::newRow("long") << "AxisMajorTickLabelBackgroundOptions" << "axis_major_tick_label_background_options";
-        QTest::newRow("fixed webp") << "SaveAsWebPFile" << "save_as_webp_file";
-        QTest::newRow("fixed tif") << "SaveAsTIFFile" << "save_as_tif_file";
-        QTest::newRow("fixed bmp") << "SaveAsBMPFile" << "save_as_bmp_file";
-        QTest::newRow("fixed any case") << "saveaspdffile" << "save_as_pdf_file";
         QTest::newRow("by rule") << "SaveAsPNGFileX" << "save_as_pngf_ile_x";
         QTest::newRow("one character") << "Q" << "q";
         QTest::newRow("empty") << "" << "";
@@ -186,6 +182,34 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, slug);
         QCOMPARE(documentation_link::functionSlug(name), slug);
+    }
+
+    // The names whose slug the rule would cut in the wrong place, each with
+    // the slug of its page, written out here rather than read from the
+    // program's table.
+    void fixedSlugs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("slug");
+        QTest::newRow("BMP") << "SaveAsBMPFile" << "save_as_bmp_file";
+        QTest::newRow("EMF") << "SaveAsEMFFile" << "save_as_emf_file";
+        QTest::newRow("GIF") << "SaveAsGIFFile" << "save_as_gif_file";
+        QTest::newRow("JPG") << "SaveAsJPGFile" << "save_as_jpg_file";
+        QTest::newRow("PDF") << "SaveAsPDFFile" << "save_as_pdf_file";
+        QTest::newRow("PNG") << "SaveAsPNGFile" << "save_as_png_file";
+        QTest::newRow("SVG") << "SaveAsSVGFile" << "save_as_svg_file";
+        QTest::newRow("TIF") << "SaveAsTIFFile" << "save_as_tif_file";
+        QTest::newRow("WebP") << "SaveAsWebPFile" << "save_as_webp_file";
+    }
+
+    void fixedSlugs()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, slug);
+        QCOMPARE(documentation_link::functionSlug(name), slug);
+        QCOMPARE(documentation_link::functionSlug(name.toLower()), slug); // found whatever the case
+        showFunction(name);
+        QCOMPARE(window->webLink(), base() + QStringLiteral("/docs/refs/functions/") + slug + QLatin1Char('/'));
     }
 
     void notePaths_data()
