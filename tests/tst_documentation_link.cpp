@@ -1,5 +1,5 @@
-// The documentation link behind the "more..." label: slugs, paths, the
-// label's look and its mouse protocol.
+// The documentation link behind the "more..." label: its base address,
+// slugs, paths, the label's look and its mouse protocol.
 
 #include "test_support.h"
 
@@ -12,19 +12,44 @@
 
 namespace {
 
-// The rule that the build holds QBREF_DOCUMENTATION_BASE to: "https://", a
-// host name of letters, digits and hyphens in labels that neither begin nor
-// end with a hyphen, an optional port in 1..65535, nothing after it.
-bool isDocumentationRoot(const QString &address)
+// A function's documentation link, built as the window builds it: the base
+// address, then the page's path.
+QString functionLink(const QString &base, const QString &name)
 {
-    static const QRegularExpression rule(QStringLiteral(R"(^https://[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)"
-                                                        R"((\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*)"
-                                                        R"((:(?<port>[0-9]{1,5}))?$)"));
-    const QRegularExpressionMatch match = rule.match(address);
-    if (!match.hasMatch())
-        return false;
-    const QString port = match.captured(u"port");
-    return port.isEmpty() || (port.toInt() >= 1 && port.toInt() <= 65535);
+    return base + QStringLiteral("/docs/refs/functions/") + documentation_link::functionSlug(name) +
+           QLatin1Char('/');
+}
+
+// Whether Qt reads the link the program builds on a base address back with
+// exactly the written scheme, host and port; the rest of the link is then
+// the page's path. The host counts in the encoded form that leaves the
+// program: Qt shows an internationalised name ("xn--...") decoded but opens
+// it as written.
+bool qtReadsTheBaseBack(const QUrl &link, const QString &address)
+{
+    const QString port = link.port() == -1 ? QString() : QLatin1Char(':') + QString::number(link.port());
+    return link.isValid() && link.scheme() == u"https" &&
+           link.scheme() + QStringLiteral("://") + link.host(QUrl::FullyEncoded) + port == address;
+}
+
+// What Qt reads back but a browser does not open by that name: a host that
+// is no DNS name (labels of letters, digits and hyphens, 253 characters at
+// most), a host whose last label is a number (decimal, or hex after "0x"),
+// which browsers take for an IPv4 address, and port 0, where nothing
+// listens.
+bool aBrowserOpensTheBase(const QUrl &link)
+{
+    const QString host = link.host(QUrl::FullyEncoded);
+    static const QRegularExpression dnsName(QStringLiteral("^[a-z0-9-]+(\\.[a-z0-9-]+)*$"));
+    static const QRegularExpression number(QStringLiteral("^([0-9]+|0x[0-9a-f]*)$"));
+    return dnsName.match(host).hasMatch() && host.size() <= 253 &&
+           !number.match(host.section(QLatin1Char('.'), -1)).hasMatch() && link.port() != 0;
+}
+
+bool takesAsBase(const QString &address)
+{
+    const QUrl link(functionLink(address, QStringLiteral("SaveAsJPGFile")));
+    return qtReadsTheBaseBack(link, address) && aBrowserOpensTheBase(link);
 }
 
 } // namespace
@@ -61,14 +86,15 @@ private slots:
 
     void theBaseAddressIsAnHttpsRoot()
     {
-        QVERIFY2(isDocumentationRoot(base()), qPrintable(base()));
-        const QUrl url(base());
-        QCOMPARE(url.scheme(), QStringLiteral("https"));
-        QVERIFY(url.path().isEmpty());
+        QVERIFY2(takesAsBase(base()), qPrintable(base()));
+        // The link the cases below are read on is the window's own.
+        showFunction(QStringLiteral("SaveAsJPGFile"));
+        QCOMPARE(window->webLink(), functionLink(base(), QStringLiteral("SaveAsJPGFile")));
     }
 
     // The cases that the build's configure check is tested on as well
-    // (documentation_base_rule), so that the two hold one rule.
+    // (documentation_base_rule): the build takes exactly the bases whose
+    // links Qt reads back as written and a browser opens.
     void theBuildAndTheProgramHoldOneRule_data()
     {
         QTest::addColumn<QString>("address");
@@ -87,7 +113,7 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(bool, accepted);
-        QCOMPARE(isDocumentationRoot(address), accepted);
+        QCOMPARE(takesAsBase(address), accepted);
     }
 
     // Only the site's scheme, host and port count, not how the text begins.
@@ -145,10 +171,6 @@ private slots:
         QTest::newRow("I25") << "BarcodeI25" << "barcode_i25";
         QTest::newRow("style 2D") << "ErrorBarStyle2D" << "error_bar_style_2d";
         QTest::newRow("long") << "AxisMajorTickLabelBackgroundOptions" << "axis_major_tick_label_background_options";
-        QTest::newRow("fixed webp") << "SaveAsWebPFile" << "save_as_webp_file";
-        QTest::newRow("fixed tif") << "SaveAsTIFFile" << "save_as_tif_file";
-        QTest::newRow("fixed bmp") << "SaveAsBMPFile" << "save_as_bmp_file";
-        QTest::newRow("fixed any case") << "saveaspdffile" << "save_as_pdf_file";
         QTest::newRow("by rule") << "SaveAsPNGFileX" << "save_as_pngf_ile_x";
         QTest::newRow("one character") << "Q" << "q";
         QTest::newRow("empty") << "" << "";
@@ -160,6 +182,34 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, slug);
         QCOMPARE(documentation_link::functionSlug(name), slug);
+    }
+
+    // The names whose slug the rule would cut in the wrong place, each with
+    // the slug of its page, written out here rather than read from the
+    // program's table.
+    void fixedSlugs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("slug");
+        QTest::newRow("BMP") << "SaveAsBMPFile" << "save_as_bmp_file";
+        QTest::newRow("EMF") << "SaveAsEMFFile" << "save_as_emf_file";
+        QTest::newRow("GIF") << "SaveAsGIFFile" << "save_as_gif_file";
+        QTest::newRow("JPG") << "SaveAsJPGFile" << "save_as_jpg_file";
+        QTest::newRow("PDF") << "SaveAsPDFFile" << "save_as_pdf_file";
+        QTest::newRow("PNG") << "SaveAsPNGFile" << "save_as_png_file";
+        QTest::newRow("SVG") << "SaveAsSVGFile" << "save_as_svg_file";
+        QTest::newRow("TIF") << "SaveAsTIFFile" << "save_as_tif_file";
+        QTest::newRow("WebP") << "SaveAsWebPFile" << "save_as_webp_file";
+    }
+
+    void fixedSlugs()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, slug);
+        QCOMPARE(documentation_link::functionSlug(name), slug);
+        QCOMPARE(documentation_link::functionSlug(name.toLower()), slug); // found whatever the case
+        showFunction(name);
+        QCOMPARE(window->webLink(), base() + QStringLiteral("/docs/refs/functions/") + slug + QLatin1Char('/'));
     }
 
     void notePaths_data()
