@@ -104,6 +104,10 @@ private slots:
         application->addMenuHandler(QStringLiteral("FileClose"), [this] { return bool(++closes); });
     }
 
+    // A test that fails half-way leaves no record of the enabling pass
+    // pointing into its own, finished, frame.
+    void cleanup() { application->order = nullptr; }
+
     void theMenuBarIsSharedAndBuiltOnce()
     {
         class Menu::Menu &first = Menu::Menu();
@@ -192,7 +196,6 @@ private slots:
         // The Edit menu comes back as soon as a text area has the focus.
         window.area->setFocus();
         QTRY_VERIFY(edit->isEnabled());
-        application->order = nullptr;
     }
 
     // The enabling pass turns on only the Edit items that can act on the
