@@ -6,12 +6,19 @@
 #include "app/menu.h"
 #include "content/signatures/header_wrap.h"
 #include "content/signatures/signatures.h"
+#include "platform/fonts.h"
 #include "platform/menu_item.h"
 
 #include <QAction>
 #include <QDate>
+#include <QFontInfo>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 
@@ -31,6 +38,26 @@ void closeAboutWindows()
     for (wnAbout *about : aboutWindows())
         about->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A dark appearance: light text on dark backgrounds.
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0));
+    return dark;
+}
+
+// Equal colours, but for the rounding of drawing.
+bool closeColours(QRgb a, QRgb b, int tolerance = 2)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
 void choose(const char *item)
@@ -201,20 +228,72 @@ private slots:
         QCOMPARE(test_support::outside().quitCodes, QList<int>{0});
     }
 
-    void aboutWindowShowsVersionAndNotice()
+    // What an About window shows, whatever the application's palette: the
+    // picture over its whole content area, and along the bottom the version
+    // and the copyright notice in dark Arial 11 on the light picture.
+    void whatTheAboutWindowShows_data()
     {
-        auto *about = new wnAbout;
-        QCOMPARE(about->windowTitle(), QStringLiteral("About"));
-        QCOMPARE(about->contentWidth(), 700);
-        QCOMPARE(about->contentHeight(), 350);
-        QCOMPARE(about->content()->minimumSize(), about->content()->maximumSize());
-        QCOMPARE(about->stVersion->text(), QStringLiteral("v5.0.11"));
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+
+    void whatTheAboutWindowShows()
+    {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        if (dark)
+            QApplication::setPalette(darkPalette());
+        auto *window = new wnAbout;
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(window->contentWidth(), 700);
+        QCOMPARE(window->contentHeight(), 350);
+        QCOMPARE(window->content()->minimumSize(), window->content()->maximumSize());
+
+        QCOMPARE(window->stVersion->text(), QStringLiteral("v5.0.11"));
         const QString year = QString::number(QDate::currentDate().year());
-        QVERIFY2(about->stCopyright->text().contains(year), qPrintable(about->stCopyright->text()));
-        QCOMPARE(about->stCopyright->geometry(), QRect(509, 324, 177, 20));
-        QCOMPARE(about->stVersion->geometry(), QRect(14, 324, 50, 20));
-        QVERIFY(about->stCopyright->alignment().testFlag(Qt::AlignRight));
+        QVERIFY2(window->stCopyright->text().contains(year), qPrintable(window->stCopyright->text()));
         QCOMPARE(wnAbout::copyrightNotice(10000).count(QStringLiteral("10000")), 1);
+        QCOMPARE(window->stCopyright->geometry(), QRect(509, 324, 177, 20));
+        QCOMPARE(window->stVersion->geometry(), QRect(14, 324, 50, 20));
+        QVERIFY(window->stCopyright->alignment().testFlag(Qt::AlignRight));
+        QVERIFY(window->stVersion->alignment().testFlag(Qt::AlignLeft));
+
+        // The picture as the window would show it with nothing on it.
+        QImage picture(700, 350, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter(&picture).drawPixmap(0, 0, about());
+        const QImage shown = window->content()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), picture.size());
+        const QRect labels[] = {window->stVersion->geometry(), window->stCopyright->geometry()};
+        int differing = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (std::none_of(std::begin(labels), std::end(labels), [x, y](QRect r) { return r.contains(x, y); }))
+                    differing += closeColours(shown.pixel(x, y), picture.pixel(x, y)) ? 0 : 1;
+        QCOMPARE(differing, 0);
+
+        const QColor text(0x1C, 0x1C, 0x1C);
+        const QFontInfo arial(platform::namedFont(QStringLiteral("Arial"), 11));
+        for (platform::Label *label : {window->stVersion, window->stCopyright}) {
+            const QFont font = label->font();
+            QCOMPARE(QFontInfo(font).family(), arial.family());
+            QCOMPARE(font.pixelSize(), 11);
+            QVERIFY(!font.bold() && !font.italic() && !font.underline());
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+                QCOMPARE(label->palette().color(group, label->foregroundRole()), text);
+            // The darkest pixel of the label's text is the text colour
+            // (edges blend into the light bottom of the picture).
+            QRgb darkest = qRgb(255, 255, 255);
+            const QRect place = label->geometry();
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x)
+                    if (qGray(shown.pixel(x, y)) < qGray(darkest))
+                        darkest = shown.pixel(x, y);
+            QVERIFY2(closeColours(darkest, text.rgb(), 12), qPrintable(QColor(darkest).name()));
+        }
     }
 
     // The labels' Open handlers write the year of the day the window opens

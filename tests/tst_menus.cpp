@@ -105,6 +105,10 @@ private slots:
         application->addMenuHandler(QStringLiteral("FileClose"), [this] { return bool(++closes); });
     }
 
+    // A test that fails half-way leaves no record of the enabling pass
+    // pointing into its own, finished, frame.
+    void cleanup() { application->order = nullptr; }
+
     void theMenuBarIsSharedAndBuiltOnce()
     {
         class Menu::Menu &first = Menu::Menu();
@@ -193,7 +197,6 @@ private slots:
         // The Edit menu comes back as soon as a text area has the focus.
         window.area->setFocus();
         QTRY_VERIFY(edit->isEnabled());
-        application->order = nullptr;
     }
 
     // A pass hands Qt each item's final state once: the Edit menu that the

@@ -1,5 +1,6 @@
 // The "Constants", "Format Specifiers" and "Important Notes" pages: their
-// lists, folders and panes, and the links their selections build.
+// lists, folders and panes, and the links their selections build; and what
+// every folder list shares: bold folders and the triangle.
 
 #include "test_support.h"
 
@@ -7,9 +8,11 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
-enum Page { Constants = 3, Formats = 4, Notes = 5 };
+enum Page { ByGroup = 0, Constants = 3, Formats = 4, Notes = 5 };
 
 QStringList rowTexts(const platform::ListBox *list)
 {
@@ -17,6 +20,27 @@ QStringList rowTexts(const platform::ListBox *list)
     for (int row = 0; row < list->rowCount(); ++row)
         texts.append(list->cell(row, 0));
     return texts;
+}
+
+// The row of the list's folder with this index (0 the first), open or not.
+int folderRow(const platform::ListBox *list, int folder)
+{
+    for (int row = 0; row < list->rowCount(); ++row)
+        if (list->isFolder(row) && folder-- == 0)
+            return row;
+    return -1;
+}
+
+// Every folder list, on its page, with its number of folders and whether
+// its folders are open when the window has opened.
+void folderLists()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("folders");
+    QTest::addColumn<bool>("startsOpen");
+    QTest::newRow("Functions by Group") << int(ByGroup) << 19 << false;
+    QTest::newRow("Constants") << int(Constants) << 74 << false;
+    QTest::newRow("Format Specifiers") << int(Formats) << 2 << true;
 }
 
 } // namespace
@@ -28,10 +52,82 @@ class PageListsTest : public QObject
 private:
     wnReference *window = nullptr;
 
+    platform::ListBox *listOf(int page) const
+    {
+        switch (page) {
+        case Constants: return window->lsConstants;
+        case Formats: return window->lsFormats;
+        default: return window->lsFunctionsByGroup;
+        }
+    }
+
     QString link(const char *path) const { return QStringLiteral("https://docs.qbgraph.example") + QLatin1String(path); }
 
 private slots:
     void init() { window = test_support::freshWindow(); }
+
+    // Folder rows are bold and member rows plain: as the list is built when
+    // the window opens, and after each rebuild by the triangle, closed and
+    // open.
+    void foldersAreBoldAndMembersPlain_data() { folderLists(); }
+
+    void foldersAreBoldAndMembersPlain()
+    {
+        QFETCH(int, page);
+        QFETCH(int, folders);
+        window->ppDispatcher->setListIndex(page);
+        platform::ListBox *list = listOf(page);
+        int mostRows = 0;
+        for (int round = 0; round < 3; ++round) {
+            if (round > 0)
+                window->btOpenCloseAll->click();
+            int folderRows = 0;
+            for (int row = 0; row < list->rowCount(); ++row) {
+                QVERIFY2(list->cellBold(row, 0) == list->isFolder(row), qPrintable(list->cell(row, 0)));
+                folderRows += list->isFolder(row) ? 1 : 0;
+            }
+            QCOMPARE(folderRows, folders);
+            mostRows = std::max(mostRows, list->rowCount());
+        }
+        QVERIFY(mostRows > folders);
+    }
+
+    // The triangle shows open exactly while a folder of the list is open:
+    // after each opening and closing of the first and the last folder, and
+    // when the folders open at the start have been closed.
+    void theTriangleShowsWhetherAFolderIsOpen_data() { folderLists(); }
+
+    void theTriangleShowsWhetherAFolderIsOpen()
+    {
+        QFETCH(int, page);
+        QFETCH(int, folders);
+        QFETCH(bool, startsOpen);
+        window->ppDispatcher->setListIndex(page);
+        platform::ListBox *list = listOf(page);
+        const qbTriangle *triangle = window->btOpenCloseAll;
+        const int last = folders - 1;
+        QCOMPARE(triangle->value(), startsOpen);
+        if (startsOpen) {
+            list->setExpanded(folderRow(list, 0), false);
+            QVERIFY(triangle->value());
+            list->setExpanded(folderRow(list, last), false);
+            QVERIFY(!triangle->value());
+        }
+        QCOMPARE(list->rowCount(), folders);
+
+        const struct {
+            int folder;
+            bool open;
+            bool triangleOpen;
+        } steps[] = {{last, true, true}, {0, true, true}, {last, false, true}, {0, false, false}};
+        for (const auto &step : steps) {
+            list->setExpanded(folderRow(list, step.folder), step.open);
+            QCOMPARE(list->isExpanded(folderRow(list, step.folder)), step.open);
+            QCOMPARE(triangle->value(), step.triangleOpen);
+            QVERIFY(triangle->doRunActionEvent);
+        }
+        QCOMPARE(list->rowCount(), folders);
+    }
 
     void constantGroupsAreClosedFolders()
     {

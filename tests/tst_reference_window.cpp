@@ -5,6 +5,7 @@
 
 #include "app/about_window.h"
 #include "app/menu.h"
+#include "platform/fonts.h"
 #include "platform/menu_item.h"
 
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -189,29 +191,42 @@ private slots:
         QCOMPARE(window->contentHeight(), 400);
     }
 
+    // The fonts of the window's Open, by the names the program designs with
+    // and as the platform resolves them; the captions keep their design
+    // bold, and the page popup its design font.
     void runTimeFonts_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
         QTest::addColumn<int>("size");
-        QTest::addColumn<bool>("fixedPitch");
-        for (const char *name : {"txFunctionHeader", "lsArguments", "txExamples", "txFormats", "txNotes"})
-            QTest::newRow(name) << name << 11 << true;
-        QTest::newRow("txDescription") << "txDescription" << 10 << false;
-        QTest::newRow("lsConstants") << "lsConstants" << 11 << false;
+        QTest::addColumn<bool>("bold");
         for (const char *name : {"lsFunctionsByGroup", "lsFunctionsByName", "lsFormats", "lsNotes", "stWebLink",
-                                 "stArguments", "stExamples", "stNote"})
-            QTest::newRow(name) << name << 10 << false;
-        QTest::newRow("ppDispatcher") << "ppDispatcher" << 12 << false;
+                                 "stRequired", "stType", "stRange", "stDefault", "stNote"})
+            QTest::newRow(name) << name << "System" << 10 << false;
+        for (const char *name : {"stFunctionHeader", "stArguments", "stExamples", "stDescription", "stFormats", "stNotes"})
+            QTest::newRow(name) << name << "System" << 10 << true;
+        for (const char *name : {"txFunctionHeader", "lsArguments", "txExamples", "txFormats", "txNotes"})
+            QTest::newRow(name) << name << "Courier" << 11 << false;
+        QTest::newRow("lsConstants") << "lsConstants" << "Arial" << 11 << false;
+        QTest::newRow("txDescription") << "txDescription" << "Verdana" << 10 << false;
+        QTest::newRow("ppDispatcher") << "ppDispatcher" << "System" << 12 << false;
     }
 
     void runTimeFonts()
     {
         QFETCH(QString, name);
+        QFETCH(QString, family);
         QFETCH(int, size);
-        QFETCH(bool, fixedPitch);
+        QFETCH(bool, bold);
         QWidget *control = window->content()->findChild<QWidget *>(name);
-        QCOMPARE(control->font().pixelSize(), size);
-        QCOMPARE(QFontInfo(control->font()).fixedPitch(), fixedPitch);
+        QVERIFY(control);
+        const QFont font = control->font();
+        const QFont expected = platform::namedFont(family, size, bold);
+        QCOMPARE(font.pixelSize(), size);
+        QCOMPARE(font.bold(), bold);
+        QCOMPARE(font.families(), expected.families());
+        QCOMPARE(QFontInfo(font).family(), QFontInfo(expected).family());
+        QCOMPARE(QFontInfo(font).fixedPitch(), family == QLatin1String("Courier"));
     }
 
     void argumentColumnsStandUnderTheirCaptions()
@@ -278,6 +293,48 @@ private slots:
         disconnect(failing);
         QVERIFY(thrown);
         QVERIFY(list->updatesEnabled());
+    }
+
+    // Tab walks the page's visible controls in the window's focus order,
+    // from the page's list round to it again; Shift+Tab walks back. Labels
+    // and the triangle never take the focus.
+    void tabWalksThePageInFocusOrder_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("chain");
+        const QStringList panes{"txFunctionHeader", "lsArguments", "txExamples", "txDescription"};
+        QTest::newRow("Functions by Group") << int(ByGroup) << QStringList{"lsFunctionsByGroup", "ppDispatcher"} + panes;
+        QTest::newRow("Functions by Name") << int(ByName)
+                                           << (QStringList{"lsFunctionsByName"} + panes + QStringList{"ppDispatcher"});
+        QTest::newRow("Constants") << int(Constants) << QStringList{"lsConstants", "ppDispatcher"} + panes;
+        QTest::newRow("Format Specifiers") << int(Formats) << QStringList{"lsFormats", "ppDispatcher", "txFormats"};
+        QTest::newRow("Important Notes") << int(Notes) << QStringList{"lsNotes", "txNotes", "ppDispatcher"};
+    }
+
+    void tabWalksThePageInFocusOrder()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, chain);
+        activate();
+        showPage(page);
+        const auto focusName = [] {
+            const QWidget *focus = QApplication::focusWidget();
+            return focus ? focus->objectName() : QStringLiteral("(none)");
+        };
+        QStringList forward{focusName()};
+        for (qsizetype step = 0; step < chain.size(); ++step) {
+            press(Qt::Key_Tab);
+            forward.append(focusName());
+        }
+        QCOMPARE(forward, chain + QStringList{chain.first()});
+
+        QStringList backward{focusName()};
+        for (qsizetype step = 0; step < chain.size(); ++step) {
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+            backward.append(focusName());
+        }
+        std::reverse(backward.begin(), backward.end());
+        QCOMPARE(backward, chain + QStringList{chain.first()});
     }
 
     void theFirstDownSelectsTheFirstRow_data() { pageFirstRows(false); }
@@ -422,29 +479,44 @@ private slots:
     }
 
     // Over a read-only pane only the items that can act on its text are on:
-    // Select All, and Copy once some text is selected.
+    // Select All, and Copy once some text is selected. Every control is
+    // taken on a page that shows it, with row 1 of the page's list selected
+    // so that the panes hold text.
     void editMenuIsOffOverListsAndNoControl_data()
     {
+        QTest::addColumn<int>("page");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("no control") << "" << false;
-        QTest::newRow("group list") << "lsFunctionsByGroup" << false;
-        QTest::newRow("arguments") << "lsArguments" << false;
-        QTest::newRow("description") << "txDescription" << true;
-        QTest::newRow("header") << "txFunctionHeader" << true;
+        QTest::newRow("no control") << int(ByName) << "" << false;
+        QTest::newRow("group list") << int(ByGroup) << "lsFunctionsByGroup" << false;
+        QTest::newRow("name list") << int(ByName) << "lsFunctionsByName" << false;
+        QTest::newRow("arguments") << int(ByName) << "lsArguments" << false;
+        QTest::newRow("constants") << int(Constants) << "lsConstants" << false;
+        QTest::newRow("formats") << int(Formats) << "lsFormats" << false;
+        QTest::newRow("notes") << int(Notes) << "lsNotes" << false;
+        QTest::newRow("header") << int(ByName) << "txFunctionHeader" << true;
+        QTest::newRow("examples") << int(ByName) << "txExamples" << true;
+        QTest::newRow("description") << int(ByName) << "txDescription" << true;
+        QTest::newRow("format text") << int(Formats) << "txFormats" << true;
+        QTest::newRow("note text") << int(Notes) << "txNotes" << true;
     }
 
     void editMenuIsOffOverListsAndNoControl()
     {
+        QFETCH(int, page);
         QFETCH(QString, focus);
         QFETCH(bool, enabled);
         activate();
-        showPage(ByName);
-        press(Qt::Key_Down);
-        if (focus.isEmpty())
+        showPage(page);
+        listOf(page)->setListIndex(1);
+        if (focus.isEmpty()) {
             window->focusNoControl();
-        else
+            QVERIFY(!window->focusedControl());
+        } else {
             window->content()->findChild<QWidget *>(focus)->setFocus();
+            QVERIFY(window->focusedControl());
+            QCOMPARE(window->focusedControl()->widget()->objectName(), focus);
+        }
         QCOMPARE(editMenuEnabled(), enabled);
         QVERIFY(HelpAbout()->isEnabled());
         if (!enabled)
@@ -590,17 +662,39 @@ private slots:
         QVERIFY(shown(window->stExamples));
     }
 
+    // A window 100 taller and 200 narrower: the five lists and the three
+    // long panes grow by the height, nothing moves and nothing narrows (no
+    // control is locked to the right edge).
+    void onlyHeightsFollowTheWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("grows");
+        for (const char *name : {"lsFunctionsByGroup", "lsFunctionsByName", "lsConstants", "lsFormats", "lsNotes",
+                                 "txFormats", "txNotes", "txDescription"})
+            QTest::newRow(name) << name << true;
+        for (const char *name : {"stArguments", "stDescription", "stType", "stRequired", "stRange", "stDefault",
+                                 "stFunctionHeader", "stFormats", "ppDispatcher", "btOpenCloseAll", "txFunctionHeader",
+                                 "lsArguments", "stWebLink", "stNotes", "txExamples", "stExamples", "stNote"})
+            QTest::newRow(name) << name << false;
+    }
+
     void onlyHeightsFollowTheWindow()
     {
-        window->setContentSize(817, 500);
-        QCOMPARE(window->lsFunctionsByGroup->geometry(), QRect(14, 40, 250, 445));
-        QCOMPARE(window->lsConstants->geometry(), QRect(14, 40, 250, 445));
-        QCOMPARE(window->txDescription->geometry(), QRect(278, 298, 525, 187));
-        QCOMPARE(window->txFormats->geometry(), QRect(278, 39, 525, 445));
-        QCOMPARE(window->txNotes->geometry(), QRect(278, 40, 525, 445));
-        QCOMPARE(window->lsArguments->geometry(), QRect(278, 101, 525, 112));
-        QCOMPARE(window->txExamples->geometry(), QRect(278, 235, 525, 41));
+        QFETCH(QString, name);
+        QFETCH(bool, grows);
+        QWidget *control = window->content()->findChild<QWidget *>(name);
+        QVERIFY(control);
+        const QRect before = control->geometry();
+        window->setContentSize(617, 500);
+        QCOMPARE(window->contentWidth(), 617);
+        QCOMPARE(window->contentHeight(), 500);
+        QCOMPARE(control->geometry(), before.adjusted(0, 0, 0, grows ? 100 : 0));
+        window->setContentSize(817, 400);
+        QCOMPARE(control->geometry(), before);
+    }
 
+    void theWindowKeepsItsSizeLimits()
+    {
         window->setContentSize(2000, 100);
         QCOMPARE(window->contentWidth(), 817);
         QCOMPARE(window->contentHeight(), 216);
