@@ -41,10 +41,9 @@ void wnReference::Event_EnableMenuItems()
         editMenu->setEnabled(false);
         return;
     }
-    static const QStringList lists{QStringLiteral("lsFunctionsByGroup"), QStringLiteral("lsFunctionsByName"),
-                                   QStringLiteral("lsArguments"),        QStringLiteral("lsConstants"),
-                                   QStringLiteral("lsFormats"),          QStringLiteral("lsNotes")};
-    if (lists.contains(focused->widget()->objectName()))
+    // The window's list boxes are its six lists, the type-ahead name list
+    // among them; nothing in a list can be edited.
+    if (qobject_cast<const platform::ListBox *>(focused->widget()))
         editMenu->setEnabled(false);
 }
 

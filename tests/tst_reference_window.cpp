@@ -416,6 +416,7 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::newRow("no control") << "" << false;
         QTest::newRow("group list") << "lsFunctionsByGroup" << false;
+        QTest::newRow("type-ahead name list") << "lsFunctionsByName" << false;
         QTest::newRow("arguments") << "lsArguments" << false;
         QTest::newRow("description") << "txDescription" << true;
         QTest::newRow("header") << "txFunctionHeader" << true;
