@@ -6,10 +6,22 @@
 
 using platform::isShown;
 
+namespace {
+
+// Without an application object the program is already on its way out:
+// there is nothing left to quit.
+void quitApplication()
+{
+    if (platform::Application *application = platform::Application::instance())
+        application->quit(0);
+}
+
+} // namespace
+
 bool wnReference::Event_KeyDown(const QString &key)
 {
     if (platform::eventKeyboard().command && key.compare(QLatin1String("W"), Qt::CaseInsensitive) == 0)
-        platform::Application::instance()->quit(0);
+        quitApplication();
     return false;
 }
 
@@ -68,7 +80,7 @@ void wnReference::Event_Deactivate()
 
 void wnReference::Event_Close()
 {
-    platform::Application::instance()->quit(0);
+    quitApplication();
 }
 
 void wnReference::colourFunctionPanes(bool active)

@@ -408,6 +408,17 @@ private slots:
         QCOMPARE(test_support::outside().quitCodes, QList<int>{0});
     }
 
+    // Once the application object has gone the program is already ending:
+    // Ctrl+W and closing the window ask nothing more of it.
+    void withoutTheApplicationObjectNothingQuits()
+    {
+        delete &App();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_W, Qt::ControlModifier, QStringLiteral("w"));
+        QApplication::sendEvent(window, &press);
+        window->close();
+        QCOMPARE(test_support::outside().quitCodes, QList<int>{});
+    }
+
     // Over a read-only pane only the items that can act on its text are on:
     // Select All, and Copy once some text is selected.
     void editMenuIsOffOverListsAndNoControl_data()
