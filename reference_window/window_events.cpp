@@ -27,8 +27,8 @@ bool wnReference::Event_KeyDown(const QString &key)
 
 void wnReference::Event_Open()
 {
-    const platform::KeyboardState keyboard = platform::asyncKeyboard();
-    if (keyboard.shift && platform::asyncKeyboard().control)
+    // Control is read only while Shift is held.
+    if (platform::asyncShiftKey() && platform::asyncControlKey())
         setWindowTitle(QStringLiteral("qbGRAPH Quick Reference"));
 
     setUpWindow();

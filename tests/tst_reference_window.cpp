@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -364,10 +365,11 @@ private slots:
         QTest::addColumn<bool>("shift");
         QTest::addColumn<bool>("control");
         QTest::addColumn<QString>("title");
-        QTest::newRow("neither") << false << false << "qbGRAPH 5 Quick Reference";
-        QTest::newRow("shift") << true << false << "qbGRAPH 5 Quick Reference";
-        QTest::newRow("control") << false << true << "qbGRAPH 5 Quick Reference";
-        QTest::newRow("both") << true << true << "qbGRAPH Quick Reference";
+        QTest::addColumn<int>("reads"); // Control is read only while Shift is held
+        QTest::newRow("neither") << false << false << "qbGRAPH 5 Quick Reference" << 1;
+        QTest::newRow("shift") << true << false << "qbGRAPH 5 Quick Reference" << 2;
+        QTest::newRow("control") << false << true << "qbGRAPH 5 Quick Reference" << 1;
+        QTest::newRow("both") << true << true << "qbGRAPH Quick Reference" << 2;
     }
 
     void shortTitleNeedsShiftAndControl()
@@ -375,10 +377,17 @@ private slots:
         QFETCH(bool, shift);
         QFETCH(bool, control);
         QFETCH(QString, title);
+        QFETCH(int, reads);
         delete wnReference::existingInstance();
         test_support::outside().keyboard.shift = shift;
         test_support::outside().keyboard.control = control;
+        const auto keyboardReads = std::make_shared<int>(0);
+        platform::seams().asyncKeyboard = [keyboardReads] {
+            ++*keyboardReads;
+            return test_support::outside().keyboard;
+        };
         QCOMPARE(wnReference::instance()->windowTitle(), title);
+        QCOMPARE(*keyboardReads, reads);
         test_support::outside().keyboard = {};
     }
 
