@@ -163,6 +163,11 @@ private:
     void runFunctionFillers(const QString &key);
     void showPage(Page page);
     QString formatGroupOf(int row) const;
+    // Builds a folder list anew: every row deleted, then one closed folder
+    // per group, k = 1 to count, cell 0 field k of the group names and the
+    // hidden cell 1 memberList(k); then cell 0 of every row bold. No row
+    // stays selected.
+    static void setUpGroupFolders(platform::ListBox *list, const QString &names, int count, QString (*memberList)(int));
     void expandFolder(platform::ListBox *list, int row);
     void collapseFolder(platform::ListBox *list, int row);
     // How many rows a folder list holds while all its groups are closed:
