@@ -449,10 +449,16 @@ private slots:
         activate();
         showPage(ByName);
         press(Qt::Key_Down);
-        if (focus.isEmpty())
+        // A hidden list takes no focus: the group list is focused on its page.
+        if (focus == QLatin1String("lsFunctionsByGroup"))
+            showPage(ByGroup);
+        if (focus.isEmpty()) {
             window->focusNoControl();
-        else
-            window->content()->findChild<QWidget *>(focus)->setFocus();
+        } else {
+            QWidget *control = window->content()->findChild<QWidget *>(focus);
+            control->setFocus();
+            QCOMPARE(QApplication::focusWidget(), control);
+        }
         QCOMPARE(editMenuEnabled(), enabled);
         QVERIFY(HelpAbout()->isEnabled());
         if (!enabled)
