@@ -45,7 +45,7 @@ bool qbTypeAheadListBox::Event_KeyDown(const QString &key)
     mLastTypeTime = platform::ticks();
 
     const qsizetype n = mTypeBuffer.size();
-    if (mCachedRows.size() - 1 != rowCount() - 1)
+    if (mCachedRows.size() != rowCount())
         buildCache();
 
     for (qsizetype k = 0; k < mCachedRows.size(); ++k) {

@@ -15,8 +15,7 @@ Platform currentPlatform()
 
 void ColorGroup::addColorPair(Platform platform, const QColor &light, const QColor &dark)
 {
-    if (platform == Platform::MacOS)
-        m_macOS = Pair{light, dark};
+    m_pairs.insert_or_assign(platform, Pair{light, dark});
 }
 
 void ColorGroup::addColor(const QColor &allPlatforms)
@@ -31,8 +30,8 @@ QColor ColorGroup::resolve() const
 
 QColor ColorGroup::resolve(Platform platform, bool darkAppearance) const
 {
-    if (platform == Platform::MacOS && m_macOS)
-        return darkAppearance ? m_macOS->dark : m_macOS->light;
+    if (const auto pair = m_pairs.find(platform); pair != m_pairs.end())
+        return darkAppearance ? pair->second.dark : pair->second.light;
     return m_all.value_or(QColor());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include <map>
 #include <optional>
 
 namespace platform {
@@ -10,9 +11,10 @@ enum class Platform { MacOS, Other };
 
 Platform currentPlatform();
 
-// A colour that holds, per platform, one colour or a light and a dark one.
-// Resolving takes the entry of the platform in use, else the entry for all
-// platforms, and of a pair the colour of the appearance in force.
+// A colour that holds, per platform, a light and a dark colour, and one
+// colour for all platforms. Resolving takes the pair of the platform in use,
+// else the colour for all platforms, and of a pair the colour of the
+// appearance in force.
 class ColorGroup
 {
 public:
@@ -27,7 +29,7 @@ private:
         QColor light;
         QColor dark;
     };
-    std::optional<Pair> m_macOS;
+    std::map<Platform, Pair> m_pairs;
     std::optional<QColor> m_all;
 };
 

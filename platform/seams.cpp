@@ -90,6 +90,16 @@ KeyboardState asyncKeyboard()
     return current().asyncKeyboard();
 }
 
+bool asyncShiftKey()
+{
+    return current().asyncKeyboard().shift;
+}
+
+bool asyncControlKey()
+{
+    return current().asyncKeyboard().control;
+}
+
 QDate today()
 {
     return current().today();

@@ -43,6 +43,11 @@ qint64 ticks();
 KeyboardState asyncKeyboard();
 QDate today();
 
+// One modifier key, read from the keyboard at this moment: each call is one
+// read of the keyboard seam.
+bool asyncShiftKey();
+bool asyncControlKey();
+
 // The keyboard state that comes with the key event being delivered, or the
 // asynchronous state outside a key event.
 KeyboardState eventKeyboard();

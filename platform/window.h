@@ -55,7 +55,6 @@ public:
     // Raises the controls' Opens in creation order, then the window's Open,
     // then shows the window.
     void openWindow();
-    bool isOpen() const { return m_open; }
 
     // The events, for the platform (and tests) to raise.
     void raiseEnableMenuItems();

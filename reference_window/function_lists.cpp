@@ -7,16 +7,8 @@
 
 void wnReference::setUpFunctionsByGroupList()
 {
-    const platform::ListBox::Batch oneInsertion(lsFunctionsByGroup);
-    lsFunctionsByGroup->deleteAllRows();
-    const QString names = function_groups::groupNames();
-    for (int k = 1; k <= function_groups::groupCount; ++k) {
-        lsFunctionsByGroup->addFolder(QString());
-        lsFunctionsByGroup->setCell(k - 1, 0, text_fields::field(names, u',', k));
-        lsFunctionsByGroup->setCell(k - 1, 1, function_groups::memberList(k));
-    }
-    for (int row = 0; row < lsFunctionsByGroup->rowCount(); ++row)
-        lsFunctionsByGroup->setCellBold(row, 0, true);
+    setUpGroupFolders(lsFunctionsByGroup, function_groups::groupNames(), function_groups::groupCount,
+                      function_groups::memberList);
 }
 
 void wnReference::setUpFunctionsByNameList()

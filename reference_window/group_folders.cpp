@@ -9,6 +9,20 @@
 
 #include <iterator>
 
+void wnReference::setUpGroupFolders(platform::ListBox *list, const QString &names, int count,
+                                    QString (*memberList)(int))
+{
+    const platform::ListBox::Batch oneInsertion(list);
+    list->deleteAllRows();
+    for (int k = 1; k <= count; ++k) {
+        list->addFolder(QString());
+        list->setCell(k - 1, 0, text_fields::field(names, u',', k));
+        list->setCell(k - 1, 1, memberList(k));
+    }
+    for (int row = 0; row < list->rowCount(); ++row)
+        list->setCellBold(row, 0, true);
+}
+
 int wnReference::groupFolders(const platform::ListBox *list) const
 {
     if (list == lsFunctionsByGroup)

@@ -5,7 +5,6 @@
 #include "content/key_lookup.h"
 #include "content/pages/constants.h"
 #include "content/pages/page_texts.h"
-#include "content/text_fields.h"
 
 #include <algorithm>
 
@@ -13,16 +12,7 @@ using key_lookup::sameKey;
 
 void wnReference::setUpConstantList()
 {
-    const platform::ListBox::Batch oneInsertion(lsConstants);
-    lsConstants->deleteAllRows();
-    const QString names = constants::groupNames();
-    for (int k = 1; k <= constants::groupCount; ++k) {
-        lsConstants->addFolder(QString());
-        lsConstants->setCell(k - 1, 0, text_fields::field(names, u',', k));
-        lsConstants->setCell(k - 1, 1, constants::memberList(k));
-    }
-    for (int row = 0; row < lsConstants->rowCount(); ++row)
-        lsConstants->setCellBold(row, 0, true);
+    setUpGroupFolders(lsConstants, constants::groupNames(), constants::groupCount, constants::memberList);
 }
 
 void wnReference::setUpFormatList()

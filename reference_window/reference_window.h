@@ -4,6 +4,7 @@
 #include "controls/type_ahead_list_box.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
+#include "platform/menu_item.h"
 #include "platform/popup_menu.h"
 #include "platform/text_area.h"
 #include "platform/window.h"
@@ -15,7 +16,6 @@
 
 namespace platform {
 class ColorGroup;
-class MenuBar;
 }
 
 // The main window: the browser in which every reference page is shown.
@@ -32,9 +32,10 @@ public:
     // What the program hands the main window before it is first made: the
     // menu bar it shows, and the header line width, read each time a header
     // is wrapped (the width is set when the application opens, which may be
-    // after the window is made).
+    // after the window is made). The menu bar is held guarded: once it is
+    // deleted at tear-down, no main window is made with it.
     struct Needs {
-        platform::MenuBar *menuBar = nullptr;
+        QPointer<platform::MenuBar> menuBar;
         std::function<qint64()> maxCharsPerLine;
     };
     static void provide(Needs needs);
@@ -162,6 +163,11 @@ private:
     void runFunctionFillers(const QString &key);
     void showPage(Page page);
     QString formatGroupOf(int row) const;
+    // Builds a folder list anew: every row deleted, then one closed folder
+    // per group, k = 1 to count, cell 0 field k of the group names and the
+    // hidden cell 1 memberList(k); then cell 0 of every row bold. No row
+    // stays selected.
+    static void setUpGroupFolders(platform::ListBox *list, const QString &names, int count, QString (*memberList)(int));
     void expandFolder(platform::ListBox *list, int row);
     void collapseFolder(platform::ListBox *list, int row);
     // How many rows a folder list holds while all its groups are closed:

@@ -6,17 +6,29 @@
 
 using platform::isShown;
 
+namespace {
+
+// Without an application object the program is already on its way out:
+// there is nothing left to quit.
+void quitApplication()
+{
+    if (platform::Application *application = platform::Application::instance())
+        application->quit(0);
+}
+
+} // namespace
+
 bool wnReference::Event_KeyDown(const QString &key)
 {
     if (platform::eventKeyboard().command && key.compare(QLatin1String("W"), Qt::CaseInsensitive) == 0)
-        platform::Application::instance()->quit(0);
+        quitApplication();
     return false;
 }
 
 void wnReference::Event_Open()
 {
-    const platform::KeyboardState keyboard = platform::asyncKeyboard();
-    if (keyboard.shift && platform::asyncKeyboard().control)
+    // Control is read only while Shift is held.
+    if (platform::asyncShiftKey() && platform::asyncControlKey())
         setWindowTitle(QStringLiteral("qbGRAPH Quick Reference"));
 
     setUpWindow();
@@ -41,10 +53,9 @@ void wnReference::Event_EnableMenuItems()
         editMenu->setEnabled(false);
         return;
     }
-    static const QStringList lists{QStringLiteral("lsFunctionsByGroup"), QStringLiteral("lsFunctionsByName"),
-                                   QStringLiteral("lsArguments"),        QStringLiteral("lsConstants"),
-                                   QStringLiteral("lsFormats"),          QStringLiteral("lsNotes")};
-    if (lists.contains(focused->widget()->objectName()))
+    // The window's list boxes are its six lists, the type-ahead name list
+    // among them; nothing in a list can be edited.
+    if (qobject_cast<const platform::ListBox *>(focused->widget()))
         editMenu->setEnabled(false);
 }
 
@@ -69,7 +80,7 @@ void wnReference::Event_Deactivate()
 
 void wnReference::Event_Close()
 {
-    platform::Application::instance()->quit(0);
+    quitApplication();
 }
 
 void wnReference::colourFunctionPanes(bool active)

@@ -1,10 +1,14 @@
 // The "Constants", "Format Specifiers" and "Important Notes" pages: their
-// lists, folders and panes, and the links their selections build; and what
-// every folder list shares: bold folders and the triangle.
+// lists, folders and panes, and the links their selections build; what
+// every folder list shares: bold folders and the triangle; and the folder
+// list building that the constants share with the function groups.
 
 #include "test_support.h"
 
+#include "content/function_groups.h"
+#include "content/pages/constants.h"
 #include "content/pages/page_texts.h"
+#include "content/text_fields.h"
 
 #include <QTest>
 
@@ -164,6 +168,39 @@ private slots:
         QVERIFY(!window->lsConstants->isHidden());
         window->btOpenCloseAll->click();
         QCOMPARE(window->lsConstants->rowCount(), 74);
+    }
+
+    // The function groups and the constant groups are built alike: a
+    // rebuild by the triangle leaves exactly the content's groups as closed,
+    // bold folders holding their member lists, and no row selected.
+    void aRebuildLeavesClosedGroupFolders_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("Functions by Group") << int(ByGroup);
+        QTest::newRow("Constants") << int(Constants);
+    }
+
+    void aRebuildLeavesClosedGroupFolders()
+    {
+        QFETCH(int, page);
+        const bool functions = page == ByGroup;
+        platform::ListBox *list = functions ? window->lsFunctionsByGroup : window->lsConstants;
+        const QString names = functions ? function_groups::groupNames() : constants::groupNames();
+        const int groups = functions ? function_groups::groupCount : constants::groupCount;
+        QString (*memberList)(int) = functions ? function_groups::memberList : constants::memberList;
+        window->ppDispatcher->setListIndex(page);
+        list->setExpanded(1, true);
+        list->setListIndex(2); // a member row
+        window->btOpenCloseAll->click(); // open before, so this closes all
+        QCOMPARE(list->rowCount(), groups);
+        QCOMPARE(list->listIndex(), -1);
+        for (int row = 0; row < groups; ++row) {
+            QVERIFY(list->isFolder(row));
+            QVERIFY(!list->isExpanded(row));
+            QVERIFY(list->cellBold(row, 0));
+            QCOMPARE(list->cell(row, 0), text_fields::field(names, u',', row + 1));
+            QCOMPARE(list->cell(row, 1), memberList(row + 1));
+        }
     }
 
     void formatGroupsStartOpen()

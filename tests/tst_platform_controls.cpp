@@ -200,6 +200,15 @@ private slots:
         platform::ColorGroup single;
         single.addColor(Qt::blue);
         QCOMPARE(single.resolve(platform::Platform::MacOS, true), QColor(Qt::blue));
+
+        // A pair is kept for whichever platform it is given, and for that
+        // platform only.
+        platform::ColorGroup other;
+        other.addColorPair(platform::Platform::Other, QColor(0x44, 0x55, 0x66), QColor(0x99, 0xAA, 0xBB));
+        other.addColor(QColor(0x11, 0x22, 0x33));
+        QCOMPARE(other.resolve(platform::Platform::Other, false), QColor(0x44, 0x55, 0x66));
+        QCOMPARE(other.resolve(platform::Platform::Other, true), QColor(0x99, 0xAA, 0xBB));
+        QCOMPARE(other.resolve(platform::Platform::MacOS, true), QColor(0x11, 0x22, 0x33));
     }
 
     void courierIsFixedPitch()

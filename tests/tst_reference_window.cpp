@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -434,10 +435,11 @@ private slots:
         QTest::addColumn<bool>("shift");
         QTest::addColumn<bool>("control");
         QTest::addColumn<QString>("title");
-        QTest::newRow("neither") << false << false << "qbGRAPH 5 Quick Reference";
-        QTest::newRow("shift") << true << false << "qbGRAPH 5 Quick Reference";
-        QTest::newRow("control") << false << true << "qbGRAPH 5 Quick Reference";
-        QTest::newRow("both") << true << true << "qbGRAPH Quick Reference";
+        QTest::addColumn<int>("reads"); // Control is read only while Shift is held
+        QTest::newRow("neither") << false << false << "qbGRAPH 5 Quick Reference" << 1;
+        QTest::newRow("shift") << true << false << "qbGRAPH 5 Quick Reference" << 2;
+        QTest::newRow("control") << false << true << "qbGRAPH 5 Quick Reference" << 1;
+        QTest::newRow("both") << true << true << "qbGRAPH Quick Reference" << 2;
     }
 
     void shortTitleNeedsShiftAndControl()
@@ -445,10 +447,17 @@ private slots:
         QFETCH(bool, shift);
         QFETCH(bool, control);
         QFETCH(QString, title);
+        QFETCH(int, reads);
         delete wnReference::existingInstance();
         test_support::outside().keyboard.shift = shift;
         test_support::outside().keyboard.control = control;
+        const auto keyboardReads = std::make_shared<int>(0);
+        platform::seams().asyncKeyboard = [keyboardReads] {
+            ++*keyboardReads;
+            return test_support::outside().keyboard;
+        };
         QCOMPARE(wnReference::instance()->windowTitle(), title);
+        QCOMPARE(*keyboardReads, reads);
         test_support::outside().keyboard = {};
     }
 
@@ -476,6 +485,17 @@ private slots:
     {
         window->close();
         QCOMPARE(test_support::outside().quitCodes, QList<int>{0});
+    }
+
+    // Once the application object has gone the program is already ending:
+    // Ctrl+W and closing the window ask nothing more of it.
+    void withoutTheApplicationObjectNothingQuits()
+    {
+        delete &App();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_W, Qt::ControlModifier, QStringLiteral("w"));
+        QApplication::sendEvent(window, &press);
+        window->close();
+        QCOMPARE(test_support::outside().quitCodes, QList<int>{});
     }
 
     // Over a read-only pane only the items that can act on its text are on:

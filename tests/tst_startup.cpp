@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <stdexcept>
+
 namespace {
 
 // What the run saw: for each object start-up made, whether it was deleted
@@ -100,6 +102,15 @@ private slots:
         QFETCH(const Ending *, ending);
         QVERIFY(ending->deleted);
         QVERIFY(ending->whileQtLived);
+    }
+
+    // What start-up handed the main window does not outlive tear-down: a
+    // main window asked for afterwards is refused, not made on the deleted
+    // menu bar.
+    void noMainWindowIsMadeAfterTearDown()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, wnReference::instance());
+        QVERIFY(!wnReference::existingInstance());
     }
 };
 

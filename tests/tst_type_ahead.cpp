@@ -216,17 +216,49 @@ private slots:
         QCOMPARE(list.changes, 0);
     }
 
-    void rowsAddedDuringABurstAreFoundByTheNextKey()
+    // Within a burst the cache is built again only when the row count no
+    // longer matches it: rows added or removed are found by the next key,
+    // a text changed in place is searched as it was.
+    void theCacheFollowsTheRowCount_data()
     {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("secondRow");
+        QTest::newRow("rows added") << QStringList{"beta"} << "a" << 0 << QStringList{"beta", "alpha", "alps"} << "l"
+                                    << 1;
+        QTest::newRow("a row removed") << QStringList{"alpha", "bravo", "charlie"} << "c" << 2
+                                       << QStringList{"bravo", "charlie"} << "h" << 1;
+        QTest::newRow("a text changed") << QStringList{"alpha", "bravo"} << "b" << 1 << QStringList{"bz", "bravo"}
+                                        << "z" << 1;
+    }
+
+    void theCacheFollowsTheRowCount()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, first);
+        QFETCH(int, firstRow);
+        QFETCH(QStringList, after);
+        QFETCH(QString, second);
+        QFETCH(int, secondRow);
         Probe list;
-        list.addRow(QStringLiteral("beta"));
-        QVERIFY(list.type(QStringLiteral("a")));
-        QCOMPARE(list.text(), QStringLiteral("beta"));
-        list.addRow(QStringLiteral("alpha"));
-        list.addRow(QStringLiteral("alps"));
+        for (const QString &text : std::as_const(before))
+            list.addRow(text);
+        QVERIFY(list.type(first));
+        QCOMPARE(list.listIndex(), firstRow);
+        // The rows become the after texts: changed in place, then added or
+        // removed at the end.
+        for (int row = 0; row < std::min(before.size(), after.size()); ++row)
+            list.setCell(row, 0, after.at(row));
+        for (qsizetype row = before.size(); row < after.size(); ++row)
+            list.addRow(after.at(row));
+        for (qsizetype row = before.size() - 1; row >= after.size(); --row)
+            list.removeRow(int(row));
         now += 2;
-        QVERIFY(list.type(QStringLiteral("l")));
-        QCOMPARE(list.text(), QStringLiteral("alpha"));
+        QVERIFY(list.type(second));
+        QCOMPARE(list.listIndex(), secondRow);
     }
 
     void equalTextsTakeTheFirstCachedRow()
