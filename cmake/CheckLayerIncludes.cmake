@@ -29,7 +29,8 @@
 #
 # Run by the build with -DOBJECTS=<objects> -DLAYER=<target>
 # -DSOURCE_DIR=<dir> -DBINARY_DIR=<dir> -DQT_HEADERS=<Qt's header root>
-# -DINCLUDE_DIRS=<the layer's include path, in the compiler's order>.
+# -DINCLUDE_DIRS=<the layer's include path, in the compiler's order>; the
+# build also passes -DCHECK_HASH=<this file's hash>, which is not read here.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -95,7 +96,10 @@ endfunction()
 function(includes_of file out)
     get_property(known GLOBAL PROPERTY "includes:${file}" SET)
     if(NOT known)
-        file(READ "${file}" text)
+        set(text "")
+        if(EXISTS "${file}")
+            file(READ "${file}" text)
+        endif()
         string(REPLACE "\\\n" "" text "${text}")
         # No list syntax may leak out of the text.
         string(REGEX REPLACE "[][;]" " " text "${text}")
