@@ -19,9 +19,9 @@
 #   disabled #if blocks count, and an include through a macro is refused.
 #
 # Paths are compared real. A generated file counts as its origin: moc's
-# moc_x.cpp (or x.moc) as the folder of the file of ours it includes, any
-# other as the widest folder of the layer whose build folder holds it
-# (content/, platform/, else app/). Headers outside the source and build
+# moc_x.cpp as the folder of x.h, which it includes; any other as the
+# widest folder of the layer whose build folder holds it (content/,
+# platform/, else app/). Headers outside the source and build
 # trees other than Qt's (the C and C++ libraries) are free.
 #
 # A list older than its object describes an earlier compile and is refused.
