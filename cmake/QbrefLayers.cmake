@@ -6,9 +6,11 @@
 #
 # The include check: spellings can still reach another layer ("../platform/x.h",
 # "content/../app/x.h", <qt6/QtWidgets/QWidget> through the system include
-# path), so after a layer is compiled the build reads the headers each of its
-# translation units actually resolved (the compiler's dependency files) and
-# fails when one lies in a folder the unit's layer may not include.
+# path), so before a layer's library is put together the build reads the
+# headers each of its translation units actually resolved (the compiler's
+# dependency lists) and the include lines of each of our headers among
+# them, and fails when a file includes a folder that its own folder may not
+# (cmake/CheckLayerIncludes.cmake).
 
 # Qt's header root, the folder above QtCore/.
 get_target_property(_qbref_qt_core_dirs Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
@@ -31,24 +33,35 @@ function(qbref_layer_include_root target)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# Checks the headers that target's translation units resolved; the build
-# fails until no unit includes a folder outside its layer. Every build that
-# makes the program runs the check.
+# Checks the includes of target's translation units and of our headers they
+# resolved. The check runs as the first step of making the library, so that
+# everything built on a layer (the program, a test, the benchmark) waits for
+# it, and the library is not made while it fails. A compiler launcher keeps
+# each object's dependency list as <object>.includes, which the check reads:
+# Ninja deletes the compiler's own file once it has read it.
 function(qbref_check_layer_includes target)
-    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_includes.stamp)
-    add_custom_command(
-        OUTPUT ${stamp}
+    set(check ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake)
+    set(recorder ${PROJECT_SOURCE_DIR}/cmake/record_includes.sh)
+    get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+    if(NOT launcher)
+        set(launcher "")
+    endif()
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER sh ${recorder} ${launcher})
+    # Neither generator makes a static library again when only the check
+    # changed, but both do when the command that makes it changes: the
+    # command carries the check's hash, and a new check reconfigures.
+    file(MD5 ${check} check_hash)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${check})
+    add_custom_command(TARGET ${target} PRE_LINK
         COMMAND ${CMAKE_COMMAND}
                 "-DOBJECTS=$<TARGET_OBJECTS:${target}>"
                 -DLAYER=${target}
                 -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                 -DBINARY_DIR=${PROJECT_BINARY_DIR}
                 -DQT_HEADERS=${QBREF_QT_HEADERS}
-                -DSTAMP=${stamp}
-                -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
-        DEPENDS $<TARGET_OBJECTS:${target}> ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
-        COMMENT "Checking the headers that ${target} includes"
+                "-DINCLUDE_DIRS=$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>;${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES}"
+                -DCHECK_HASH=${check_hash}
+                -P ${check}
+        COMMENT "Checking the includes of ${target}"
         VERBATIM)
-    add_custom_target(${target}_includes ALL DEPENDS ${stamp})
-    add_dependencies(${target}_includes ${target})
 endfunction()
