@@ -3,17 +3,17 @@
 // that the verdicts hold on a fast machine and a slow one alike:
 //  1. start-up to the main window's first paint, and peak memory, against
 //     the same window built with plain Qt calls (the same widget kinds and
-//     counts, places, fonts, visibility, list rows and menus, fed the same
-//     texts from the content, and nothing of ours): the goals apply to it.
-//     For information, two bare Qt windows as well: one with no fonts of its
-//     own, and one that shows a line in each font the program resolves.
-//     Every sample is a fresh child process;
+//     counts, places, fonts, colours, visibility, list rows, list settings
+//     and menus, fed the same texts from the content, and nothing of ours):
+//     the goals apply to it. For information, two bare Qt windows as well:
+//     one with no fonts of its own, and one that shows a line in each font
+//     the program resolves. Every sample is a fresh child process;
 //  2. in one process with the real main window: first a check that the
-//     plain window matches it, then the function-page fillers for every
-//     function name of both function lists, against setting the same texts
-//     straight into plain Qt widgets of the same kinds, fonts and sizes;
-//     then page switches, and opening and closing all constant groups with
-//     the triangle.
+//     plain window matches it as it stood at its first paint, then the
+//     function-page fillers for every function name of both function lists,
+//     against setting the same texts straight into plain Qt widgets of the
+//     same kinds, fonts and sizes; then page switches, and opening and
+//     closing all constant groups with the triangle.
 //
 // Usage: qbref-benchmark [rounds]   (rounds: 1..1000, default 11)
 // The platform is whatever QT_QPA_PLATFORM says, as for the program itself.
@@ -41,9 +41,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaEnum>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 #include <QTimer>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -121,6 +123,7 @@ public:
     long paintKiB = 0;
     qint64 frameNs = 0;
     long frameKiB = 0;
+    std::function<void(QObject *window)> onPaint; // at the first Paint event, before it is handled
     std::function<void()> onFrameDone;
 
     bool painted() const { return paintNs != 0; }
@@ -132,6 +135,8 @@ protected:
         if (event->type() == QEvent::Paint && !painted() && m_isMainWindow(watched)) {
             paintNs = nowNs();
             paintKiB = peakRssKiB();
+            if (onPaint)
+                onPaint(watched);
             QTimer::singleShot(0, this, [this] {
                 frameNs = nowNs();
                 frameKiB = peakRssKiB();
@@ -288,10 +293,111 @@ constexpr const char *plainFocusOrder[] = {
     "txNotes",           "txFormats",        "lsConstants", "lsFormats",  "lsFunctionsByGroup", "ppDispatcher",
     "lsFunctionsByName", "txFunctionHeader", "lsArguments", "txExamples", "txDescription",      "lsNotes"};
 
-QTreeWidgetItem *plainFolder(const QString &name, const QString &members)
+// Cells as the window's lists draw them: the text one pixel in from the
+// cell's edges, cut where it does not fit, and no focus frame. Qt's
+// delegate draws the text a style's margin in, with an ellipsis.
+class PlainCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        cell.state &= ~QStyle::State_HasFocus;
+        const QString text = cell.text;
+        cell.text.clear();
+        QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+        const bool selected = cell.state.testFlag(QStyle::State_Selected);
+        const QPalette::ColorGroup group = !cell.state.testFlag(QStyle::State_Enabled) ? QPalette::Disabled
+                                           : cell.state.testFlag(QStyle::State_Active) ? QPalette::Active
+                                                                                        : QPalette::Inactive;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setClipRect(cell.rect);
+        painter->drawText(cell.rect.adjusted(1, 0, -1, 0), int(cell.displayAlignment) | Qt::TextSingleLine, text);
+        painter->restore();
+    }
+};
+
+// A list with the window's list settings. Like the window's lists, it lays
+// out no rows and sizes no scroll bars while it has never shown: Qt would
+// do that for the lists of the hidden pages too.
+class PlainList : public QTreeWidget
+{
+public:
+    explicit PlainList(QWidget *parent) : QTreeWidget(parent)
+    {
+        setHeaderHidden(true);
+        setRootIsDecorated(false);
+        setExpandsOnDoubleClick(false);
+        setAnimated(false);
+        setUniformRowHeights(true);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setAttribute(Qt::WA_MacShowFocusRect, false);
+        header()->setStretchLastSection(true);
+        header()->setMinimumSectionSize(1);
+        setItemDelegate(new PlainCellDelegate(this));
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !m_shownOnce) {
+            m_shownOnce = true;
+            if (m_geometriesPending) {
+                m_geometriesPending = false;
+                QTreeWidget::updateGeometries();
+            }
+        }
+        return QTreeWidget::event(event);
+    }
+
+    void updateGeometries() override
+    {
+        if (!m_shownOnce && !isVisible()) {
+            m_geometriesPending = true;
+            return;
+        }
+        m_geometriesPending = false;
+        QTreeWidget::updateGeometries();
+    }
+
+private:
+    bool m_shownOnce = false;
+    bool m_geometriesPending = false;
+};
+
+// The triangle left of the popup: a button that draws a disclosure arrow.
+class PlainTriangle : public QAbstractButton
+{
+public:
+    explicit PlainTriangle(QWidget *parent) : QAbstractButton(parent) { setFocusPolicy(Qt::NoFocus); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        const int side = qMin(width(), 12);
+        option.rect = QRect((width() - side) / 2, (height() - side) / 2, side, side);
+        if (isDown())
+            option.state |= QStyle::State_Sunken;
+        style()->drawPrimitive(QStyle::PE_IndicatorArrowRight, &option, &painter, this);
+    }
+};
+
+// A folder row: its name bold in the list's font, its members kept with it.
+QTreeWidgetItem *plainFolder(const QTreeWidget *list, const QString &name, const QString &members)
 {
     auto *folder = new QTreeWidgetItem(QStringList{name});
-    QFont bold = folder->font(0);
+    QFont bold = list->font();
     bold.setBold(true);
     folder->setFont(0, bold);
     folder->setData(0, Qt::UserRole, members);
@@ -308,11 +414,11 @@ void fillPlainList(QTreeWidget *list, const QString &name)
     if (name == QLatin1String("lsFunctionsByGroup")) {
         const QStringList groups = function_groups::groupNames().split(QLatin1Char(','));
         for (int k = 1; k <= int(groups.size()); ++k)
-            rows.append(plainFolder(groups.at(k - 1), function_groups::memberList(k)));
+            rows.append(plainFolder(list, groups.at(k - 1), function_groups::memberList(k)));
     } else if (name == QLatin1String("lsConstants")) {
         const QStringList groups = constants::groupNames().split(QLatin1Char(','));
         for (int k = 1; k <= int(groups.size()); ++k)
-            rows.append(plainFolder(groups.at(k - 1), constants::memberList(k)));
+            rows.append(plainFolder(list, groups.at(k - 1), constants::memberList(k)));
     } else if (name == QLatin1String("lsFunctionsByName")) {
         QStringList names;
         for (int k = 1; k <= function_groups::groupCount; ++k)
@@ -325,7 +431,7 @@ void fillPlainList(QTreeWidget *list, const QString &name)
     } else if (name == QLatin1String("lsFormats")) {
         const QString parts = pages::formatParts.toString();
         for (QStringView group : pages::formatGroups) {
-            QTreeWidgetItem *folder = plainFolder(group.toString(), parts);
+            QTreeWidgetItem *folder = plainFolder(list, group.toString(), parts);
             for (const QString &part : parts.split(QLatin1Char(',')))
                 folder->addChild(new QTreeWidgetItem(QStringList{part}));
             rows.append(folder);
@@ -347,12 +453,17 @@ QWidget *makePlainControl(const PlainControl &control, QWidget *content)
     case Label: {
         auto *label = new QLabel(content);
         label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
         label->setText(QLatin1String(control.text));
         label->setAlignment(control.alignment);
         label->setAutoFillBackground(name != QLatin1String("stWebLink"));
-        if (name == QLatin1String("stNotes")) {
+        const QColor text = name == QLatin1String("stNotes")     ? QColor(0xED, 0xED, 0xED)
+                            : name == QLatin1String("stWebLink") ? QColor(Qt::black)
+                                                                 : QColor();
+        if (text.isValid()) {
             QPalette colours = label->palette();
-            colours.setColor(QPalette::WindowText, QColor(0xED, 0xED, 0xED));
+            colours.setColor(QPalette::Active, QPalette::WindowText, text);
+            colours.setColor(QPalette::Inactive, QPalette::WindowText, text);
             label->setPalette(colours);
         }
         widget = label;
@@ -361,24 +472,24 @@ QWidget *makePlainControl(const PlainControl &control, QWidget *content)
     case Text: {
         auto *text = new QPlainTextEdit(content);
         text->setReadOnly(true);
+        text->setTabChangesFocus(true);
         text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         text->document()->setDocumentMargin(2);
+        // Black text, as the window shows its panes once it is active.
         QPalette colours = text->palette();
         colours.setColor(QPalette::Base, Qt::white);
-        colours.setColor(QPalette::Text, QColor(0x88, 0x88, 0x88));
+        colours.setColor(QPalette::Active, QPalette::Text, Qt::black);
+        colours.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
         text->setPalette(colours);
         widget = text;
         break;
     }
     case List: {
-        auto *list = new QTreeWidget(content);
-        list->setHeaderHidden(true);
-        list->setUniformRowHeights(true);
-        list->setExpandsOnDoubleClick(false);
-        list->setAnimated(false);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *list = new PlainList(content);
+        list->setFont(plainFont(control.font, control.pixels, control.bold));
         const bool folders = name == QLatin1String("lsFunctionsByGroup") || name == QLatin1String("lsConstants") ||
                              name == QLatin1String("lsFormats");
         list->setRootIsDecorated(folders);
@@ -401,18 +512,11 @@ QWidget *makePlainControl(const PlainControl &control, QWidget *content)
         widget = popup;
         break;
     }
-    case Triangle: {
-        auto *triangle = new QToolButton(content);
-        triangle->setArrowType(Qt::RightArrow);
-        triangle->setAutoRaise(true);
-        triangle->setFocusPolicy(Qt::NoFocus);
-        widget = triangle;
-        break;
-    }
+    case Triangle: widget = new PlainTriangle(content); break;
     }
     widget->setObjectName(name);
     widget->setGeometry(control.left, control.top, control.width, control.height);
-    if (control.font)
+    if (control.font && control.kind != List)
         widget->setFont(plainFont(control.font, control.pixels, control.bold));
     widget->setVisible(control.shown);
     return widget;
@@ -443,7 +547,6 @@ std::unique_ptr<QMainWindow> buildPlainWindow()
     content->setObjectName(QStringLiteral("content"));
     content->setMinimumSize(278, 216);
     content->setMaximumSize(817, 32000);
-    content->setFocusPolicy(Qt::StrongFocus);
     window->setCentralWidget(content);
     window->setWindowTitle(QStringLiteral("qbGRAPH 5 Quick Reference"));
     const int menuBarHeight = window->menuBar()->sizeHint().height();
@@ -485,14 +588,105 @@ int runPlainChild(char *program)
     return application.exec();
 }
 
-// What a window shows of itself, one line for the window, one per control
-// of its content area and one per menu, in terms that a plain Qt window and
-// ours share: the Qt class, place, resolved font, visibility, rows.
+// The Qt class a widget or delegate is built on: ours and the floor's own
+// subclasses count as the Qt class below them.
+const char *qtClassOf(const QObject *object)
+{
+    const QMetaObject *qtClass = object->metaObject();
+    while (qtClass->className()[0] != 'Q')
+        qtClass = qtClass->superClass();
+    return qtClass->className();
+}
+
+template <typename Enum> QString keyOf(Enum value)
+{
+    return QLatin1String(QMetaEnum::fromType<Enum>().valueToKey(int(value)));
+}
+
+template <typename Flags> QString keysOf(Flags flags)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Flags>().valueToKeys(int(flags)));
+}
+
+QString fontText(const QFont &font)
+{
+    return QStringLiteral("%1 %2px%3")
+        .arg(QFontInfo(font).family())
+        .arg(font.pixelSize())
+        .arg(font.bold() ? QStringLiteral(" bold") : QString());
+}
+
+// The colours in which a widget's palette differs from the one Qt gives
+// its class, by role and group (a: active, i: inactive, d: disabled).
+QString colourChanges(const QWidget *widget)
+{
+    const QPalette own = widget->palette();
+    const QPalette given = QApplication::palette(widget);
+    constexpr std::pair<QPalette::ColorGroup, char> groups[] = {
+        {QPalette::Active, 'a'}, {QPalette::Inactive, 'i'}, {QPalette::Disabled, 'd'}};
+    QStringList changes;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        QString change;
+        for (const auto &[group, letter] : groups) {
+            const QColor colour = own.color(group, QPalette::ColorRole(role));
+            if (colour != given.color(group, QPalette::ColorRole(role)))
+                change += QStringLiteral(" %1%2").arg(QLatin1Char(letter)).arg(colour.name(QColor::HexArgb));
+        }
+        if (!change.isEmpty())
+            changes.append(keyOf(QPalette::ColorRole(role)) + change);
+    }
+    return changes.isEmpty() ? QStringLiteral("as given") : changes.join(QStringLiteral(", "));
+}
+
+// The settings that decide how a list lays out and draws its rows.
+QString listSettings(const QTreeWidget *list)
+{
+    const QHeaderView *header = list->header();
+    QString settings =
+        QStringLiteral("header %1, stretch last %2, min section %3; delegate %4, row height %5, uniform %6, "
+                       "decorated %7, expands on double-click %8, animated %9")
+            .arg(header->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"))
+            .arg(header->stretchLastSection())
+            .arg(header->minimumSectionSize())
+            .arg(QLatin1String(qtClassOf(list->itemDelegate())))
+            .arg(list->topLevelItemCount() ? list->sizeHintForRow(0) : -1)
+            .arg(list->uniformRowHeights())
+            .arg(list->rootIsDecorated())
+            .arg(list->expandsOnDoubleClick())
+            .arg(list->isAnimated());
+    settings += QStringLiteral("; selection %1 %2, elide %3, scroll bars %4 %5, focus frame %6")
+                    .arg(keyOf(list->selectionMode()), keyOf(list->selectionBehavior()), keyOf(list->textElideMode()),
+                         keyOf(list->horizontalScrollBarPolicy()), keyOf(list->verticalScrollBarPolicy()))
+                    .arg(list->testAttribute(Qt::WA_MacShowFocusRect));
+    if (list->topLevelItemCount()) {
+        const QVariant rowFont = list->topLevelItem(0)->data(0, Qt::FontRole);
+        settings += QStringLiteral("; first row font %1")
+                        .arg(fontText(rowFont.isValid() ? rowFont.value<QFont>() : list->font()));
+    }
+    return settings;
+}
+
+QString textSettings(const QPlainTextEdit *text)
+{
+    return QStringLiteral("read-only %1, wrap %2, scroll bars %3 %4, margin %5, tab moves focus %6, interaction %7")
+        .arg(text->isReadOnly())
+        .arg(keyOf(text->lineWrapMode()))
+        .arg(keyOf(text->horizontalScrollBarPolicy()), keyOf(text->verticalScrollBarPolicy()))
+        .arg(text->document()->documentMargin())
+        .arg(text->tabChangesFocus())
+        .arg(keysOf(text->textInteractionFlags()));
+}
+
+// What a window shows of itself in terms that a plain Qt window and ours
+// share: a line for the window, two or three per control of its content
+// area (the Qt class, place, resolved font, visibility, focus policy and
+// texts or rows; the colours; a list's or a text's own settings), and one
+// per menu.
 std::vector<std::string> describeWindow(QMainWindow *window)
 {
     std::vector<std::string> lines;
     QWidget *content = window->centralWidget();
-    lines.push_back(QStringLiteral("window \"%1\" content %2x%3 min %4x%5 max %6x%7")
+    lines.push_back(QStringLiteral("window \"%1\" content %2x%3 min %4x%5 max %6x%7 focus %8")
                         .arg(window->windowTitle())
                         .arg(content->width())
                         .arg(content->height())
@@ -500,34 +694,34 @@ std::vector<std::string> describeWindow(QMainWindow *window)
                         .arg(content->minimumHeight())
                         .arg(content->maximumWidth())
                         .arg(content->maximumHeight())
+                        .arg(keyOf(content->focusPolicy()))
                         .toStdString());
     for (QObject *child : content->children()) {
         auto *widget = qobject_cast<QWidget *>(child);
         if (!widget)
             continue;
-        const QMetaObject *qtClass = widget->metaObject();
-        while (qtClass->className()[0] != 'Q')
-            qtClass = qtClass->superClass();
-        const char *kind = qobject_cast<QAbstractButton *>(widget) ? "button" : qtClass->className();
-        const QFont font = widget->font();
-        QString line = QStringLiteral("%1 %2 at %3,%4 %5x%6 font %7 %8px%9%10")
-                           .arg(widget->objectName(), QLatin1String(kind))
-                           .arg(widget->x())
-                           .arg(widget->y())
-                           .arg(widget->width())
-                           .arg(widget->height())
-                           .arg(QFontInfo(font).family())
-                           .arg(font.pixelSize())
-                           .arg(font.bold() ? QStringLiteral(" bold") : QString(),
-                                widget->isHidden() ? QStringLiteral(" hidden") : QStringLiteral(" shown"));
+        const QString name = widget->objectName();
+        QString line =
+            QStringLiteral("%1 %2 at %3,%4 %5x%6 font %7 %8, focus %9")
+                .arg(name, QLatin1String(qtClassOf(widget)))
+                .arg(widget->x())
+                .arg(widget->y())
+                .arg(widget->width())
+                .arg(widget->height())
+                .arg(fontText(widget->font()), widget->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"),
+                     keyOf(widget->focusPolicy()));
         if (auto *label = qobject_cast<QLabel *>(widget))
-            line += QStringLiteral(" \"%1\" align %2").arg(label->text()).arg(int(label->alignment()));
+            line += QStringLiteral(" \"%1\" align %2, fills %3, wraps %4, interaction %5")
+                        .arg(label->text(), keysOf(label->alignment()))
+                        .arg(label->autoFillBackground())
+                        .arg(label->wordWrap())
+                        .arg(keysOf(label->textInteractionFlags()));
         if (auto *list = qobject_cast<QTreeWidget *>(widget)) {
             int rows = 0;
             for (QTreeWidgetItemIterator row(list, QTreeWidgetItemIterator::NotHidden); *row; ++row)
                 if (!(*row)->parent() || (*row)->parent()->isExpanded())
                     ++rows;
-            line += QStringLiteral(" %1 rows, %2 top level, %3 columns")
+            line += QStringLiteral(", %1 rows, %2 top level, %3 columns")
                         .arg(rows)
                         .arg(list->topLevelItemCount())
                         .arg(list->columnCount());
@@ -537,8 +731,13 @@ std::vector<std::string> describeWindow(QMainWindow *window)
                 line += QStringLiteral(", first \"%1\"").arg(list->topLevelItem(0)->text(0));
         }
         if (auto *popup = qobject_cast<QComboBox *>(widget))
-            line += QStringLiteral(" %1 rows, \"%2\"").arg(popup->count()).arg(popup->currentText());
+            line += QStringLiteral(", %1 rows, \"%2\"").arg(popup->count()).arg(popup->currentText());
         lines.push_back(line.toStdString());
+        lines.push_back(QStringLiteral("%1 colours: %2").arg(name, colourChanges(widget)).toStdString());
+        if (auto *list = qobject_cast<QTreeWidget *>(widget))
+            lines.push_back(QStringLiteral("%1 list: %2").arg(name, listSettings(list)).toStdString());
+        if (auto *text = qobject_cast<QPlainTextEdit *>(widget))
+            lines.push_back(QStringLiteral("%1 text: %2").arg(name, textSettings(text)).toStdString());
     }
     for (QAction *menu : window->menuBar()->actions()) {
         QString line = QStringLiteral("menu %1:").arg(menu->text());
@@ -551,27 +750,46 @@ std::vector<std::string> describeWindow(QMainWindow *window)
     return lines;
 }
 
-// Prints whether the plain floor shows what the main window shows.
-void comparePlainWindow(wnReference *window)
+// Prints whether the plain floor shows what the main window showed at its
+// first paint: the description taken then, and the pictures of the
+// controls it showed (drawn again now; the floor's window is not shown, so
+// they are drawn as for an inactive window).
+void comparePlainWindow(const std::vector<std::string> &ours, QMainWindow *window)
 {
     const std::unique_ptr<QMainWindow> plain = buildPlainWindow();
     // Sizes as they stand once the window is laid out, without showing it.
     plain->layout()->activate();
-    const std::vector<std::string> ours = describeWindow(window);
     const std::vector<std::string> theirs = describeWindow(plain.get());
     int differences = 0;
     for (size_t i = 0; i < std::max(ours.size(), theirs.size()); ++i) {
         const std::string a = i < ours.size() ? ours[i] : "(nothing)";
         const std::string b = i < theirs.size() ? theirs[i] : "(nothing)";
         if (a != b) {
-            std::printf("  ! the plain floor differs from the main window:\n      window: %s\n      floor:  %s\n",
+            std::printf("  ! the plain floor differs from the main window at its first paint:\n"
+                        "      window: %s\n      floor:  %s\n",
                         a.c_str(), b.c_str());
             ++differences;
         }
     }
+    int pictures = 0;
+    for (QObject *child : window->centralWidget()->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->isHidden())
+            continue;
+        ++pictures;
+        const QWidget *twin = plain->centralWidget()->findChild<QWidget *>(widget->objectName());
+        if (!twin || widget->grab().toImage() != const_cast<QWidget *>(twin)->grab().toImage()) {
+            std::printf("  ! the plain floor draws %s otherwise than the main window\n",
+                        widget->objectName().toLocal8Bit().constData());
+            ++differences;
+        }
+    }
     if (!differences)
-        std::printf("  The plain floor matches the main window: %zu lines compared (window, controls, menus).\n",
-                    ours.size());
+        std::printf("  The plain floor matches the main window at its first paint: %zu lines compared (the\n"
+                    "  window; each control's Qt class, place, font, visibility, focus policy, texts, colours\n"
+                    "  that differ from Qt's, and a list's header, delegate, row height, first row font and\n"
+                    "  view settings or a text's settings; the menus), and the pictures of the %d controls shown.\n",
+                    ours.size(), pictures);
 }
 
 // One start-up sample of a floor: the same kind of window with nothing of
@@ -804,10 +1022,11 @@ QPlainTextEdit *plainPaneLike(const platform::TextArea *pane, QWidget *parent)
     return plain;
 }
 
+// A plain list with the list settings of the window's lists, and the
+// columns, place, font, decoration and row height of this one.
 QTreeWidget *plainListLike(const platform::ListBox *list, QWidget *parent)
 {
-    auto *plain = new QTreeWidget(parent);
-    plain->setHeaderHidden(true);
+    auto *plain = new PlainList(parent);
     plain->setColumnCount(list->columnCount());
     for (int column = 0; column < list->columnCount(); ++column)
         plain->setColumnWidth(column, list->columnWidth(column));
@@ -835,6 +1054,10 @@ public:
         m_list = plainListLike(list, &m_window);
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             m_list->addTopLevelItem(list->topLevelItem(i)->clone());
+        // The row height the list's rows have, set where the uniform rows
+        // take it from.
+        if (m_list->topLevelItemCount())
+            m_list->topLevelItem(0)->setSizeHint(0, QSize(0, list->sizeHintForRow(0)));
         // Rows in the list's own order: each folder, then its children.
         for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
             QTreeWidgetItem *top = m_list->topLevelItem(i);
@@ -986,6 +1209,10 @@ int runInteraction(char *program, int rounds)
     char *argv[] = {program, nullptr};
     FirstPaintWatch watch(isReferenceWindow);
     std::unique_ptr<platform::GuardedApplication> application;
+    std::vector<std::string> atFirstPaint;
+    watch.onPaint = [&atFirstPaint](QObject *window) {
+        atFirstPaint = describeWindow(static_cast<QMainWindow *>(window));
+    };
     startProgram(argc, argv, application, watch);
     {
         QEventLoop loop;
@@ -1006,13 +1233,14 @@ int runInteraction(char *program, int rounds)
     std::printf("   fillers: the synchronous setListIndex call on the list (Change runs the five function-page\n"
                 "   fillers); + repaint: the same plus the event processing right after it (layout, paint).\n"
                 "   floor: in plain Qt widgets of the same kinds, fonts and sizes (a QTreeWidget copy of the\n"
-                "   list, QPlainTextEdit panes, a QTreeWidget argument table), selecting the same row and\n"
-                "   setting the same header, argument rows, example and description texts with Qt's own calls;\n"
-                "   fillers and floor alternate row by row. The goal applies to the ratios of the medians.\n"
+                "   list, QPlainTextEdit panes, a QTreeWidget argument table, both lists with the list settings\n"
+                "   of the plain window), selecting the same row and setting the same header, argument rows,\n"
+                "   example and description texts with Qt's own calls; fillers and floor alternate row by row.\n"
+                "   The goal applies to the ratios of the medians.\n"
                 "   Page switch: ppDispatcher->setListIndex to the page, plus the event processing.\n"
                 "   Open/close all: QAbstractButton::click() on btOpenCloseAll on the \"Constants\" page.\n"
                 "   \"first\" is the first sample in the process, before any repetition.\n\n");
-    comparePlainWindow(window);
+    comparePlainWindow(atFirstPaint, window);
     std::printf("\n  %-50s %6s %12s %12s %12s\n", "", "n", "first", "median", "max");
 
     const int passes = rounds;
@@ -1148,10 +1376,11 @@ bool runStartup(const std::string &executable, int rounds)
     std::printf("1. Start-up, %d fresh processes per case, interleaved (children on platform \"%s\")\n", rounds,
                 app.front().platform.c_str());
     std::printf("   app: the program's start-up steps; plain: the same main window built with plain Qt calls (the\n"
-                "   same widget kinds and counts, places, fonts, visibility, list rows from the content, menus;\n"
-                "   nothing of ours; checked against the real window in part 2); bare: QApplication + empty\n"
-                "   QMainWindow 817x400 with a menu bar; fonts: the bare window showing one line in each of the\n"
-                "   program's fonts, as it resolves them (name, size in pixels: family found):\n     %s.\n"
+                "   same widget kinds and counts, places, fonts, colours, visibility, list rows and list settings\n"
+                "   from the content, menus; nothing of ours; checked against the real window in part 2); bare:\n"
+                "   QApplication + empty QMainWindow 817x400 with a menu bar; fonts: the bare window showing one\n"
+                "   line in each of the program's fonts, as it resolves them (name, size in pixels: family\n"
+                "   found):\n     %s.\n"
                 "   time: from the parent's CLOCK_MONOTONIC just before posix_spawn to the child's CLOCK_MONOTONIC\n"
                 "   when its main window receives its first Paint event (\"first paint\"), or when that first\n"
                 "   paint pass has returned (\"first frame done\"). memory: the child's VmHWM (peak RSS) then.\n"
