@@ -1,6 +1,10 @@
 // Timings of the quick reference, printed as a plain-text table. Every
-// figure that has a goal is a ratio to a floor measured in the same run, so
-// that the verdicts hold on a fast machine and a slow one alike:
+// figure that has a goal is a ratio to a floor measured beside it in the
+// same run, so that the verdicts hold on a fast machine and a slow one
+// alike: the goal applies to the median of the ratios of the rounds, and a
+// verdict is given only when the range that holds that median with 99%
+// confidence lies on one side of the goal; else it is "inconclusive", which
+// a busy machine gives rather than a verdict that the next run overturns.
 //  1. start-up to the main window's first paint, and peak memory, against
 //     the same window built with plain Qt calls (the same widget kinds and
 //     counts, places, fonts, colours, visibility, list rows, list settings
@@ -59,6 +63,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,13 +77,20 @@ extern char **environ;
 namespace {
 
 constexpr int defaultRounds = 11;
-// Goals, as ratios of medians to the floor measured in the same run.
+constexpr int warmUpRounds = 1; // run first and left out: they pay for caches the others find warm
+// Goals, for the median of the ratios to the floor measured beside each
+// round in the same run.
 constexpr double startupTimeGoal = 1.05;   // app / the same window in plain Qt
 constexpr double startupMemoryGoal = 1.05; // app / the same window in plain Qt
 constexpr double fillerGoal = 1.1;         // fillers / the same texts set into plain Qt widgets
 constexpr int watchdogMs = 15000;          // a child whose window never paints gives up
 constexpr const char *resultTag = "qbref-bench-result";
 constexpr const char *fontsTag = "qbref-bench-fonts";
+// A verdict needs the range that holds that median with this confidence
+// to lie on one side of the goal. A busy machine's load changes from one
+// run to the next more than the rounds of one run show: the range is kept
+// wide, so that the next run does not overturn a verdict.
+constexpr double verdictConfidence = 0.99;
 
 // CLOCK_MONOTONIC is shared by all processes, so a child's reading can be
 // compared with the parent's.
@@ -930,13 +942,23 @@ StartupSample runStartupSample(const std::string &executable, const char *kind)
 
 // ---- figures ----
 
+// The value below which a share q of the values lies, between the two
+// nearest of the sorted values.
+double quantile(const std::vector<double> &sorted, double q)
+{
+    if (sorted.empty())
+        return 0;
+    const double at = q * double(sorted.size() - 1);
+    const size_t below = size_t(at);
+    if (below + 1 >= sorted.size())
+        return sorted.back();
+    return sorted[below] + (at - double(below)) * (sorted[below + 1] - sorted[below]);
+}
+
 double median(std::vector<double> values)
 {
-    if (values.empty())
-        return 0;
     std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return quantile(values, 0.5);
 }
 
 double maximum(const std::vector<double> &values)
@@ -944,9 +966,65 @@ double maximum(const std::vector<double> &values)
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
-const char *verdict(bool met)
+struct Spread {
+    double min, q1, median, q3, max;
+};
+
+Spread spreadOf(std::vector<double> values)
 {
-    return met ? "met" : "NOT met";
+    std::sort(values.begin(), values.end());
+    if (values.empty())
+        return {};
+    return {values.front(), quantile(values, 0.25), quantile(values, 0.5), quantile(values, 0.75), values.back()};
+}
+
+// The range that holds the median of what was sampled, with the confidence
+// given, by order alone (whatever the spread's shape): from the k-th
+// smallest to the k-th largest sample, k as large as the confidence allows.
+// Too few samples for it give the whole range, at the confidence it has.
+struct MedianRange {
+    double low = 0, high = 0;
+    double confidence = 0;
+};
+
+MedianRange medianRange(std::vector<double> values, double wanted)
+{
+    std::sort(values.begin(), values.end());
+    const int n = int(values.size());
+    if (n == 0)
+        return {};
+    // Each sample lies below the median by even chances: the range from the
+    // k-th to the k-th last misses it with twice the chance that fewer than
+    // k of the n do.
+    auto chanceOf = [n](int below) {
+        return std::exp(std::lgamma(n + 1.0) - std::lgamma(below + 1.0) - std::lgamma(n - below + 1.0) -
+                        n * std::log(2.0));
+    };
+    int k = 1;
+    double fewer = chanceOf(0); // that fewer than k + 1 lie below
+    double confidence = 1 - 2 * fewer;
+    while (k + 1 <= (n + 1) / 2) {
+        const double next = fewer + chanceOf(k);
+        if (1 - 2 * next < wanted)
+            break;
+        fewer = next;
+        confidence = 1 - 2 * next;
+        ++k;
+    }
+    return {values[size_t(k - 1)], values[size_t(n - k)], std::max(0.0, confidence)};
+}
+
+// A goal's verdict: settled only when the whole range lies on one side,
+// and never on fewer samples than can give the confidence wanted.
+const char *verdict(const MedianRange &range, double goal)
+{
+    if (range.confidence < verdictConfidence)
+        return "inconclusive";
+    if (range.high <= goal)
+        return "met";
+    if (range.low > goal)
+        return "NOT met";
+    return "inconclusive";
 }
 
 // A row of the interaction table: first sample, median and maximum in milliseconds.
@@ -1109,6 +1187,10 @@ struct FillerTimes {
     std::vector<double> withRepaintAll;
     std::vector<double> floorAll;
     std::vector<double> floorWithRepaintAll;
+    // Each pass after the warm-up: the median of its rows' ratios, fillers
+    // to floor.
+    std::vector<double> ratioByPass;
+    std::vector<double> withRepaintRatioByPass;
     int misses = 0;     // selections after which the panes did not show the row's name
     int mismatches = 0; // selections after which the panes showed other texts than the floor
 };
@@ -1132,6 +1214,7 @@ FillerTimes timeFillers(wnReference *window, platform::ListBox *list, const std:
 
     bool fillersFirst = true;
     for (int pass = 0; pass < passes; ++pass) {
+        const size_t passStart = times.fillAll.size();
         // Selecting the selected row again raises no Change.
         if (!rows.empty() && list->listIndex() == rows.front()) {
             list->setListIndex(-1);
@@ -1166,6 +1249,17 @@ FillerTimes timeFillers(wnReference *window, platform::ListBox *list, const std:
             }
             fillersFirst = !fillersFirst;
         }
+        if (pass < warmUpRounds)
+            continue;
+        // The fillers and the floor of a row run back to back, under the
+        // same load: the pass gives the median of the rows' ratios.
+        std::vector<double> ratios, withRepaint;
+        for (size_t i = passStart; i < times.fillAll.size(); ++i) {
+            ratios.push_back(times.fillAll[i] / times.floorAll[i]);
+            withRepaint.push_back(times.withRepaintAll[i] / times.floorWithRepaintAll[i]);
+        }
+        times.ratioByPass.push_back(median(ratios));
+        times.withRepaintRatioByPass.push_back(median(withRepaint));
     }
     return times;
 }
@@ -1178,11 +1272,15 @@ void printFillerTimes(const char *listName, const FillerTimes &times, int rowsPe
     printTimingRow((name + ", floor, all passes").c_str(), times.floorAll);
     printTimingRow((name + ", fillers + repaint, all passes").c_str(), times.withRepaintAll);
     printTimingRow((name + ", floor + repaint, all passes").c_str(), times.floorWithRepaintAll);
-    const double ratio = median(times.fillAll) / median(times.floorAll);
-    const double withRepaint = median(times.withRepaintAll) / median(times.floorWithRepaintAll);
-    std::printf("  %-50s %6s %9.2f x  + repaint %5.2f x   goal <= %.2f: %s, %s\n",
-                (name + ", fillers / floor").c_str(), "", ratio, withRepaint, fillerGoal,
-                verdict(ratio <= fillerGoal), verdict(withRepaint <= fillerGoal));
+    auto printRatio = [](const std::string &label, const std::vector<double> &ratios) {
+        const Spread spread = spreadOf(ratios);
+        const MedianRange range = medianRange(ratios, verdictConfidence);
+        std::printf("  %-50s %6zu %9.2f x  range %.2f-%.2f (%.1f%%), min %.2f, max %.2f  goal <= %.2f: %s\n",
+                    label.c_str(), ratios.size(), spread.median, range.low, range.high, 100 * range.confidence,
+                    spread.min, spread.max, fillerGoal, verdict(range, fillerGoal));
+    };
+    printRatio(name + ", fillers / floor, by pass", times.ratioByPass);
+    printRatio(name + ", + repaint, by pass", times.withRepaintRatioByPass);
     if (rowsPerPass != 247)
         std::printf("  ! %s: %d function rows found, 247 expected\n", listName, rowsPerPass);
     if (times.misses)
@@ -1236,14 +1334,15 @@ int runInteraction(char *program, int rounds)
                 "   list, QPlainTextEdit panes, a QTreeWidget argument table, both lists with the list settings\n"
                 "   of the plain window), selecting the same row and setting the same header, argument rows,\n"
                 "   example and description texts with Qt's own calls; fillers and floor alternate row by row.\n"
-                "   The goal applies to the ratios of the medians.\n"
+                "   Each pass after a warm-up pass gives the median of its rows' ratios fillers / floor; the\n"
+                "   goal applies to the median of the passes, decided as in part 1.\n"
                 "   Page switch: ppDispatcher->setListIndex to the page, plus the event processing.\n"
                 "   Open/close all: QAbstractButton::click() on btOpenCloseAll on the \"Constants\" page.\n"
                 "   \"first\" is the first sample in the process, before any repetition.\n\n");
     comparePlainWindow(atFirstPaint, window);
     std::printf("\n  %-50s %6s %12s %12s %12s\n", "", "n", "first", "median", "max");
 
-    const int passes = rounds;
+    const int passes = warmUpRounds + rounds;
 
     // Functions by Name: every row is a function name.
     window->ppDispatcher->setListIndex(1);
@@ -1343,29 +1442,70 @@ int runInteraction(char *program, int rounds)
 
 // ---- the parent: start-up table ----
 
+// A row of spread figures: minimum, quartiles, median and maximum.
+void printSpreadRow(const char *label, const std::vector<double> &values, const char *format)
+{
+    const Spread spread = spreadOf(values);
+    std::printf("    %-22s", label);
+    for (const double value : {spread.min, spread.q1, spread.median, spread.q3, spread.max})
+        std::printf(format, value);
+}
+
+// The median of the per-round ratios to a floor, with the range that holds
+// it and the verdict on a goal (none: for information).
+void printRatioRow(const char *label, const std::vector<double> &ratios, double goal)
+{
+    printSpreadRow(label, ratios, " %8.2f");
+    const MedianRange range = medianRange(ratios, verdictConfidence);
+    std::printf("   %.2f-%.2f (%.1f%%)", range.low, range.high, 100 * range.confidence);
+    if (goal > 0)
+        std::printf("  goal <= %.2f: %s\n", goal, verdict(range, goal));
+    else
+        std::printf("  (for information)\n");
+}
+
 bool runStartup(const std::string &executable, int rounds)
 {
     constexpr int kindCount = 4;
     const char *kinds[kindCount] = {"app", "plain", "bare", "fonts"};
     std::vector<StartupSample> samples[kindCount];
-    // Interleaved, the first case rotating, so that drift over the run and
-    // the after-effects of one start-up on the next fall on every case.
-    for (int round = 0; round < rounds; ++round) {
+    // Every round starts each case once, back to back, app and plain side by
+    // side so that both meet the same load; the order runs backwards every
+    // other round, so that a drift over the run and the after-effects of one
+    // start-up on the next fall on both alike.
+    for (int round = 0; round < warmUpRounds + rounds; ++round) {
         for (int turn = 0; turn < kindCount; ++turn) {
-            const int kind = (round + turn) % kindCount;
+            const int kind = round % 2 ? kindCount - 1 - turn : turn;
             StartupSample sample = runStartupSample(executable, kinds[kind]);
             if (!sample.ok) {
                 std::printf("start-up sample failed (%s); the child wrote:\n%s\n", kinds[kind],
                             sample.output.c_str());
                 return false;
             }
-            samples[kind].push_back(std::move(sample));
+            if (round >= warmUpRounds)
+                samples[kind].push_back(std::move(sample));
         }
     }
     const std::vector<StartupSample> &app = samples[0];
     const std::vector<StartupSample> &plain = samples[1];
-    const std::vector<StartupSample> &bare = samples[2];
-    const std::vector<StartupSample> &fonts = samples[3];
+
+    std::printf("1. Start-up, %d rounds of fresh processes after %d warm-up round (children on platform \"%s\")\n",
+                rounds, warmUpRounds, app.front().platform.c_str());
+    std::printf("   app: the program's start-up steps; plain: the same main window built with plain Qt calls (the\n"
+                "   same widget kinds and counts, places, fonts, colours, visibility, list rows and list settings\n"
+                "   from the content, menus; nothing of ours; checked against the real window in part 2);\n"
+                "   bare: QApplication + empty QMainWindow 817x400 with a menu bar; fonts: the bare window\n"
+                "   showing one line in each of the program's fonts, as it resolves them (name, size in\n"
+                "   pixels: family found):\n     %s.\n"
+                "   time: from the parent's CLOCK_MONOTONIC just before posix_spawn to the child's CLOCK_MONOTONIC\n"
+                "   when its main window receives its first Paint event (\"first paint\"), or when that first\n"
+                "   paint pass has returned (\"first frame done\"). memory: the child's VmHWM (peak RSS) then.\n"
+                "   A round starts the four cases back to back, app and plain side by side, in reverse order\n"
+                "   every other round. The goals apply to the median of the rounds' ratios app/plain, our own\n"
+                "   cost above Qt's for the same window, met or not only when the range that holds that median\n"
+                "   with %.0f%% confidence (by rank, shown with the confidence it reaches) lies on one side of\n"
+                "   the goal, else \"inconclusive\" (more rounds narrow it). The bare windows are for information.\n\n",
+                samples[3].front().fonts.c_str(), 100 * verdictConfidence);
 
     auto column = [](const std::vector<StartupSample> &samples, double StartupSample::*field) {
         std::vector<double> values;
@@ -1373,46 +1513,27 @@ bool runStartup(const std::string &executable, int rounds)
             values.push_back(sample.*field);
         return values;
     };
-    std::printf("1. Start-up, %d fresh processes per case, interleaved (children on platform \"%s\")\n", rounds,
-                app.front().platform.c_str());
-    std::printf("   app: the program's start-up steps; plain: the same main window built with plain Qt calls (the\n"
-                "   same widget kinds and counts, places, fonts, colours, visibility, list rows and list settings\n"
-                "   from the content, menus; nothing of ours; checked against the real window in part 2); bare:\n"
-                "   QApplication + empty QMainWindow 817x400 with a menu bar; fonts: the bare window showing one\n"
-                "   line in each of the program's fonts, as it resolves them (name, size in pixels: family\n"
-                "   found):\n     %s.\n"
-                "   time: from the parent's CLOCK_MONOTONIC just before posix_spawn to the child's CLOCK_MONOTONIC\n"
-                "   when its main window receives its first Paint event (\"first paint\"), or when that first\n"
-                "   paint pass has returned (\"first frame done\"). memory: the child's VmHWM (peak RSS) then.\n"
-                "   Medians; the goals apply to app/plain, our own cost above Qt's for the same window; the\n"
-                "   bare windows are for information.\n\n",
-                fonts.front().fonts.c_str());
-    std::printf("  %-24s %12s %12s %12s %12s %10s %9s %10s  %s\n", "", "app", "plain", "bare", "fonts", "app/plain",
-                "app/bare", "app/fonts", "goal");
-
     struct Row {
         const char *label;
         double StartupSample::*field;
-        const char *unit;
+        const char *format;
         double goal; // 0: none
     };
-    const Row rows[] = {{"first paint", &StartupSample::paintMs, "ms", startupTimeGoal},
-                        {"first frame done", &StartupSample::frameMs, "ms", 0},
-                        {"peak RSS at first paint", &StartupSample::paintMiB, "MiB", startupMemoryGoal},
-                        {"peak RSS at frame done", &StartupSample::frameMiB, "MiB", 0}};
+    const Row rows[] = {{"first paint, ms", &StartupSample::paintMs, " %8.1f", startupTimeGoal},
+                        {"first frame done, ms", &StartupSample::frameMs, " %8.1f", 0},
+                        {"peak RSS at first paint, MiB", &StartupSample::paintMiB, " %8.2f", startupMemoryGoal},
+                        {"peak RSS at frame done, MiB", &StartupSample::frameMiB, " %8.2f", 0}};
+    std::printf("  %-24s %8s %8s %8s %8s %8s   %s\n", "", "min", "q1", "median", "q3", "max", "range of the median");
     for (const Row &row : rows) {
-        const double a = median(column(app, row.field));
-        const double p = median(column(plain, row.field));
-        const double b = median(column(bare, row.field));
-        const double f = median(column(fonts, row.field));
-        std::string goal = "(for information)";
-        if (row.goal > 0) {
-            char text[64];
-            std::snprintf(text, sizeof text, "app/plain <= %.2f: %s", row.goal, verdict(a / p <= row.goal));
-            goal = text;
+        std::printf("  %s\n", row.label);
+        for (int kind = 0; kind < kindCount; ++kind) {
+            printSpreadRow(kinds[kind], column(samples[kind], row.field), row.format);
+            std::printf("\n");
         }
-        std::printf("  %-24s %8.1f %-3s %8.1f %-3s %8.1f %-3s %8.1f %-3s %10.2f %9.2f %10.2f  %s\n", row.label, a,
-                    row.unit, p, row.unit, b, row.unit, f, row.unit, a / p, a / b, a / f, goal.c_str());
+        std::vector<double> ratios;
+        for (size_t round = 0; round < app.size(); ++round)
+            ratios.push_back(app[round].*row.field / (plain[round].*row.field));
+        printRatioRow("app/plain, by round", ratios, row.goal);
     }
     return true;
 }
