@@ -1335,7 +1335,7 @@ int runInteraction(char *program, int rounds)
                 "   of the plain window), selecting the same row and setting the same header, argument rows,\n"
                 "   example and description texts with Qt's own calls; fillers and floor alternate row by row.\n"
                 "   Each pass after a warm-up pass gives the median of its rows' ratios fillers / floor; the\n"
-                "   goal applies to the median of the passes, decided as in part 1.\n"
+                "   goal applies to the median of the passes, decided as for the start-up.\n"
                 "   Page switch: ppDispatcher->setListIndex to the page, plus the event processing.\n"
                 "   Open/close all: QAbstractButton::click() on btOpenCloseAll on the \"Constants\" page.\n"
                 "   \"first\" is the first sample in the process, before any repetition.\n\n");
