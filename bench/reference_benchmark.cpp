@@ -1,19 +1,23 @@
 // Timings of the quick reference, printed as a plain-text table. Every
-// figure that has a goal is a ratio to a floor measured in the same run, so
-// that the verdicts hold on a fast machine and a slow one alike:
+// figure that has a goal is a ratio to a floor measured beside it in the
+// same run, so that the verdicts hold on a fast machine and a slow one
+// alike: the goal applies to the median of the ratios of the rounds, and a
+// verdict is given only when the range that holds that median with 99%
+// confidence lies on one side of the goal; else it is "inconclusive", which
+// a busy machine gives rather than a verdict that the next run overturns.
 //  1. start-up to the main window's first paint, and peak memory, against
 //     the same window built with plain Qt calls (the same widget kinds and
-//     counts, places, fonts, visibility, list rows and menus, fed the same
-//     texts from the content, and nothing of ours): the goals apply to it.
-//     For information, two bare Qt windows as well: one with no fonts of its
-//     own, and one that shows a line in each font the program resolves.
-//     Every sample is a fresh child process;
+//     counts, places, fonts, colours, visibility, list rows, list settings
+//     and menus, fed the same texts from the content, and nothing of ours):
+//     the goals apply to it. For information, two bare Qt windows as well:
+//     one with no fonts of its own, and one that shows a line in each font
+//     the program resolves. Every sample is a fresh child process;
 //  2. in one process with the real main window: first a check that the
-//     plain window matches it, then the function-page fillers for every
-//     function name of both function lists, against setting the same texts
-//     straight into plain Qt widgets of the same kinds, fonts and sizes;
-//     then page switches, and opening and closing all constant groups with
-//     the triangle.
+//     plain window matches it as it stood at its first paint, then the
+//     function-page fillers for every function name of both function lists,
+//     against setting the same texts straight into plain Qt widgets of the
+//     same kinds, fonts and sizes; then page switches, and opening and
+//     closing all constant groups with the triangle.
 //
 // Usage: qbref-benchmark [rounds]   (rounds: 1..1000, default 11)
 // The platform is whatever QT_QPA_PLATFORM says, as for the program itself.
@@ -41,9 +45,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaEnum>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 #include <QTimer>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -57,6 +63,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,13 +77,20 @@ extern char **environ;
 namespace {
 
 constexpr int defaultRounds = 11;
-// Goals, as ratios of medians to the floor measured in the same run.
+constexpr int warmUpRounds = 1; // run first and left out: they pay for caches the others find warm
+// Goals, for the median of the ratios to the floor measured beside each
+// round in the same run.
 constexpr double startupTimeGoal = 1.05;   // app / the same window in plain Qt
 constexpr double startupMemoryGoal = 1.05; // app / the same window in plain Qt
 constexpr double fillerGoal = 1.1;         // fillers / the same texts set into plain Qt widgets
 constexpr int watchdogMs = 15000;          // a child whose window never paints gives up
 constexpr const char *resultTag = "qbref-bench-result";
 constexpr const char *fontsTag = "qbref-bench-fonts";
+// A verdict needs the range that holds that median with this confidence
+// to lie on one side of the goal. A busy machine's load changes from one
+// run to the next more than the rounds of one run show: the range is kept
+// wide, so that the next run does not overturn a verdict.
+constexpr double verdictConfidence = 0.99;
 
 // CLOCK_MONOTONIC is shared by all processes, so a child's reading can be
 // compared with the parent's.
@@ -121,6 +135,7 @@ public:
     long paintKiB = 0;
     qint64 frameNs = 0;
     long frameKiB = 0;
+    std::function<void(QObject *window)> onPaint; // at the first Paint event, before it is handled
     std::function<void()> onFrameDone;
 
     bool painted() const { return paintNs != 0; }
@@ -132,6 +147,8 @@ protected:
         if (event->type() == QEvent::Paint && !painted() && m_isMainWindow(watched)) {
             paintNs = nowNs();
             paintKiB = peakRssKiB();
+            if (onPaint)
+                onPaint(watched);
             QTimer::singleShot(0, this, [this] {
                 frameNs = nowNs();
                 frameKiB = peakRssKiB();
@@ -288,10 +305,111 @@ constexpr const char *plainFocusOrder[] = {
     "txNotes",           "txFormats",        "lsConstants", "lsFormats",  "lsFunctionsByGroup", "ppDispatcher",
     "lsFunctionsByName", "txFunctionHeader", "lsArguments", "txExamples", "txDescription",      "lsNotes"};
 
-QTreeWidgetItem *plainFolder(const QString &name, const QString &members)
+// Cells as the window's lists draw them: the text one pixel in from the
+// cell's edges, cut where it does not fit, and no focus frame. Qt's
+// delegate draws the text a style's margin in, with an ellipsis.
+class PlainCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        cell.state &= ~QStyle::State_HasFocus;
+        const QString text = cell.text;
+        cell.text.clear();
+        QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+        const bool selected = cell.state.testFlag(QStyle::State_Selected);
+        const QPalette::ColorGroup group = !cell.state.testFlag(QStyle::State_Enabled) ? QPalette::Disabled
+                                           : cell.state.testFlag(QStyle::State_Active) ? QPalette::Active
+                                                                                        : QPalette::Inactive;
+        painter->save();
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setClipRect(cell.rect);
+        painter->drawText(cell.rect.adjusted(1, 0, -1, 0), int(cell.displayAlignment) | Qt::TextSingleLine, text);
+        painter->restore();
+    }
+};
+
+// A list with the window's list settings. Like the window's lists, it lays
+// out no rows and sizes no scroll bars while it has never shown: Qt would
+// do that for the lists of the hidden pages too.
+class PlainList : public QTreeWidget
+{
+public:
+    explicit PlainList(QWidget *parent) : QTreeWidget(parent)
+    {
+        setHeaderHidden(true);
+        setRootIsDecorated(false);
+        setExpandsOnDoubleClick(false);
+        setAnimated(false);
+        setUniformRowHeights(true);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setAttribute(Qt::WA_MacShowFocusRect, false);
+        header()->setStretchLastSection(true);
+        header()->setMinimumSectionSize(1);
+        setItemDelegate(new PlainCellDelegate(this));
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !m_shownOnce) {
+            m_shownOnce = true;
+            if (m_geometriesPending) {
+                m_geometriesPending = false;
+                QTreeWidget::updateGeometries();
+            }
+        }
+        return QTreeWidget::event(event);
+    }
+
+    void updateGeometries() override
+    {
+        if (!m_shownOnce && !isVisible()) {
+            m_geometriesPending = true;
+            return;
+        }
+        m_geometriesPending = false;
+        QTreeWidget::updateGeometries();
+    }
+
+private:
+    bool m_shownOnce = false;
+    bool m_geometriesPending = false;
+};
+
+// The triangle left of the popup: a button that draws a disclosure arrow.
+class PlainTriangle : public QAbstractButton
+{
+public:
+    explicit PlainTriangle(QWidget *parent) : QAbstractButton(parent) { setFocusPolicy(Qt::NoFocus); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        const int side = qMin(width(), 12);
+        option.rect = QRect((width() - side) / 2, (height() - side) / 2, side, side);
+        if (isDown())
+            option.state |= QStyle::State_Sunken;
+        style()->drawPrimitive(QStyle::PE_IndicatorArrowRight, &option, &painter, this);
+    }
+};
+
+// A folder row: its name bold in the list's font, its members kept with it.
+QTreeWidgetItem *plainFolder(const QTreeWidget *list, const QString &name, const QString &members)
 {
     auto *folder = new QTreeWidgetItem(QStringList{name});
-    QFont bold = folder->font(0);
+    QFont bold = list->font();
     bold.setBold(true);
     folder->setFont(0, bold);
     folder->setData(0, Qt::UserRole, members);
@@ -308,11 +426,11 @@ void fillPlainList(QTreeWidget *list, const QString &name)
     if (name == QLatin1String("lsFunctionsByGroup")) {
         const QStringList groups = function_groups::groupNames().split(QLatin1Char(','));
         for (int k = 1; k <= int(groups.size()); ++k)
-            rows.append(plainFolder(groups.at(k - 1), function_groups::memberList(k)));
+            rows.append(plainFolder(list, groups.at(k - 1), function_groups::memberList(k)));
     } else if (name == QLatin1String("lsConstants")) {
         const QStringList groups = constants::groupNames().split(QLatin1Char(','));
         for (int k = 1; k <= int(groups.size()); ++k)
-            rows.append(plainFolder(groups.at(k - 1), constants::memberList(k)));
+            rows.append(plainFolder(list, groups.at(k - 1), constants::memberList(k)));
     } else if (name == QLatin1String("lsFunctionsByName")) {
         QStringList names;
         for (int k = 1; k <= function_groups::groupCount; ++k)
@@ -325,7 +443,7 @@ void fillPlainList(QTreeWidget *list, const QString &name)
     } else if (name == QLatin1String("lsFormats")) {
         const QString parts = pages::formatParts.toString();
         for (QStringView group : pages::formatGroups) {
-            QTreeWidgetItem *folder = plainFolder(group.toString(), parts);
+            QTreeWidgetItem *folder = plainFolder(list, group.toString(), parts);
             for (const QString &part : parts.split(QLatin1Char(',')))
                 folder->addChild(new QTreeWidgetItem(QStringList{part}));
             rows.append(folder);
@@ -347,12 +465,17 @@ QWidget *makePlainControl(const PlainControl &control, QWidget *content)
     case Label: {
         auto *label = new QLabel(content);
         label->setTextFormat(Qt::PlainText);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
         label->setText(QLatin1String(control.text));
         label->setAlignment(control.alignment);
         label->setAutoFillBackground(name != QLatin1String("stWebLink"));
-        if (name == QLatin1String("stNotes")) {
+        const QColor text = name == QLatin1String("stNotes")     ? QColor(0xED, 0xED, 0xED)
+                            : name == QLatin1String("stWebLink") ? QColor(Qt::black)
+                                                                 : QColor();
+        if (text.isValid()) {
             QPalette colours = label->palette();
-            colours.setColor(QPalette::WindowText, QColor(0xED, 0xED, 0xED));
+            colours.setColor(QPalette::Active, QPalette::WindowText, text);
+            colours.setColor(QPalette::Inactive, QPalette::WindowText, text);
             label->setPalette(colours);
         }
         widget = label;
@@ -361,24 +484,24 @@ QWidget *makePlainControl(const PlainControl &control, QWidget *content)
     case Text: {
         auto *text = new QPlainTextEdit(content);
         text->setReadOnly(true);
+        text->setTabChangesFocus(true);
         text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         text->document()->setDocumentMargin(2);
+        // Black text, as the window shows its panes once it is active.
         QPalette colours = text->palette();
         colours.setColor(QPalette::Base, Qt::white);
-        colours.setColor(QPalette::Text, QColor(0x88, 0x88, 0x88));
+        colours.setColor(QPalette::Active, QPalette::Text, Qt::black);
+        colours.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
         text->setPalette(colours);
         widget = text;
         break;
     }
     case List: {
-        auto *list = new QTreeWidget(content);
-        list->setHeaderHidden(true);
-        list->setUniformRowHeights(true);
-        list->setExpandsOnDoubleClick(false);
-        list->setAnimated(false);
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *list = new PlainList(content);
+        list->setFont(plainFont(control.font, control.pixels, control.bold));
         const bool folders = name == QLatin1String("lsFunctionsByGroup") || name == QLatin1String("lsConstants") ||
                              name == QLatin1String("lsFormats");
         list->setRootIsDecorated(folders);
@@ -401,18 +524,11 @@ QWidget *makePlainControl(const PlainControl &control, QWidget *content)
         widget = popup;
         break;
     }
-    case Triangle: {
-        auto *triangle = new QToolButton(content);
-        triangle->setArrowType(Qt::RightArrow);
-        triangle->setAutoRaise(true);
-        triangle->setFocusPolicy(Qt::NoFocus);
-        widget = triangle;
-        break;
-    }
+    case Triangle: widget = new PlainTriangle(content); break;
     }
     widget->setObjectName(name);
     widget->setGeometry(control.left, control.top, control.width, control.height);
-    if (control.font)
+    if (control.font && control.kind != List)
         widget->setFont(plainFont(control.font, control.pixels, control.bold));
     widget->setVisible(control.shown);
     return widget;
@@ -443,7 +559,6 @@ std::unique_ptr<QMainWindow> buildPlainWindow()
     content->setObjectName(QStringLiteral("content"));
     content->setMinimumSize(278, 216);
     content->setMaximumSize(817, 32000);
-    content->setFocusPolicy(Qt::StrongFocus);
     window->setCentralWidget(content);
     window->setWindowTitle(QStringLiteral("qbGRAPH 5 Quick Reference"));
     const int menuBarHeight = window->menuBar()->sizeHint().height();
@@ -485,14 +600,105 @@ int runPlainChild(char *program)
     return application.exec();
 }
 
-// What a window shows of itself, one line for the window, one per control
-// of its content area and one per menu, in terms that a plain Qt window and
-// ours share: the Qt class, place, resolved font, visibility, rows.
+// The Qt class a widget or delegate is built on: ours and the floor's own
+// subclasses count as the Qt class below them.
+const char *qtClassOf(const QObject *object)
+{
+    const QMetaObject *qtClass = object->metaObject();
+    while (qtClass->className()[0] != 'Q')
+        qtClass = qtClass->superClass();
+    return qtClass->className();
+}
+
+template <typename Enum> QString keyOf(Enum value)
+{
+    return QLatin1String(QMetaEnum::fromType<Enum>().valueToKey(int(value)));
+}
+
+template <typename Flags> QString keysOf(Flags flags)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Flags>().valueToKeys(int(flags)));
+}
+
+QString fontText(const QFont &font)
+{
+    return QStringLiteral("%1 %2px%3")
+        .arg(QFontInfo(font).family())
+        .arg(font.pixelSize())
+        .arg(font.bold() ? QStringLiteral(" bold") : QString());
+}
+
+// The colours in which a widget's palette differs from the one Qt gives
+// its class, by role and group (a: active, i: inactive, d: disabled).
+QString colourChanges(const QWidget *widget)
+{
+    const QPalette own = widget->palette();
+    const QPalette given = QApplication::palette(widget);
+    constexpr std::pair<QPalette::ColorGroup, char> groups[] = {
+        {QPalette::Active, 'a'}, {QPalette::Inactive, 'i'}, {QPalette::Disabled, 'd'}};
+    QStringList changes;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        QString change;
+        for (const auto &[group, letter] : groups) {
+            const QColor colour = own.color(group, QPalette::ColorRole(role));
+            if (colour != given.color(group, QPalette::ColorRole(role)))
+                change += QStringLiteral(" %1%2").arg(QLatin1Char(letter)).arg(colour.name(QColor::HexArgb));
+        }
+        if (!change.isEmpty())
+            changes.append(keyOf(QPalette::ColorRole(role)) + change);
+    }
+    return changes.isEmpty() ? QStringLiteral("as given") : changes.join(QStringLiteral(", "));
+}
+
+// The settings that decide how a list lays out and draws its rows.
+QString listSettings(const QTreeWidget *list)
+{
+    const QHeaderView *header = list->header();
+    QString settings =
+        QStringLiteral("header %1, stretch last %2, min section %3; delegate %4, row height %5, uniform %6, "
+                       "decorated %7, expands on double-click %8, animated %9")
+            .arg(header->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"))
+            .arg(header->stretchLastSection())
+            .arg(header->minimumSectionSize())
+            .arg(QLatin1String(qtClassOf(list->itemDelegate())))
+            .arg(list->topLevelItemCount() ? list->sizeHintForRow(0) : -1)
+            .arg(list->uniformRowHeights())
+            .arg(list->rootIsDecorated())
+            .arg(list->expandsOnDoubleClick())
+            .arg(list->isAnimated());
+    settings += QStringLiteral("; selection %1 %2, elide %3, scroll bars %4 %5, focus frame %6")
+                    .arg(keyOf(list->selectionMode()), keyOf(list->selectionBehavior()), keyOf(list->textElideMode()),
+                         keyOf(list->horizontalScrollBarPolicy()), keyOf(list->verticalScrollBarPolicy()))
+                    .arg(list->testAttribute(Qt::WA_MacShowFocusRect));
+    if (list->topLevelItemCount()) {
+        const QVariant rowFont = list->topLevelItem(0)->data(0, Qt::FontRole);
+        settings += QStringLiteral("; first row font %1")
+                        .arg(fontText(rowFont.isValid() ? rowFont.value<QFont>() : list->font()));
+    }
+    return settings;
+}
+
+QString textSettings(const QPlainTextEdit *text)
+{
+    return QStringLiteral("read-only %1, wrap %2, scroll bars %3 %4, margin %5, tab moves focus %6, interaction %7")
+        .arg(text->isReadOnly())
+        .arg(keyOf(text->lineWrapMode()))
+        .arg(keyOf(text->horizontalScrollBarPolicy()), keyOf(text->verticalScrollBarPolicy()))
+        .arg(text->document()->documentMargin())
+        .arg(text->tabChangesFocus())
+        .arg(keysOf(text->textInteractionFlags()));
+}
+
+// What a window shows of itself in terms that a plain Qt window and ours
+// share: a line for the window, two or three per control of its content
+// area (the Qt class, place, resolved font, visibility, focus policy and
+// texts or rows; the colours; a list's or a text's own settings), and one
+// per menu.
 std::vector<std::string> describeWindow(QMainWindow *window)
 {
     std::vector<std::string> lines;
     QWidget *content = window->centralWidget();
-    lines.push_back(QStringLiteral("window \"%1\" content %2x%3 min %4x%5 max %6x%7")
+    lines.push_back(QStringLiteral("window \"%1\" content %2x%3 min %4x%5 max %6x%7 focus %8")
                         .arg(window->windowTitle())
                         .arg(content->width())
                         .arg(content->height())
@@ -500,34 +706,34 @@ std::vector<std::string> describeWindow(QMainWindow *window)
                         .arg(content->minimumHeight())
                         .arg(content->maximumWidth())
                         .arg(content->maximumHeight())
+                        .arg(keyOf(content->focusPolicy()))
                         .toStdString());
     for (QObject *child : content->children()) {
         auto *widget = qobject_cast<QWidget *>(child);
         if (!widget)
             continue;
-        const QMetaObject *qtClass = widget->metaObject();
-        while (qtClass->className()[0] != 'Q')
-            qtClass = qtClass->superClass();
-        const char *kind = qobject_cast<QAbstractButton *>(widget) ? "button" : qtClass->className();
-        const QFont font = widget->font();
-        QString line = QStringLiteral("%1 %2 at %3,%4 %5x%6 font %7 %8px%9%10")
-                           .arg(widget->objectName(), QLatin1String(kind))
-                           .arg(widget->x())
-                           .arg(widget->y())
-                           .arg(widget->width())
-                           .arg(widget->height())
-                           .arg(QFontInfo(font).family())
-                           .arg(font.pixelSize())
-                           .arg(font.bold() ? QStringLiteral(" bold") : QString(),
-                                widget->isHidden() ? QStringLiteral(" hidden") : QStringLiteral(" shown"));
+        const QString name = widget->objectName();
+        QString line =
+            QStringLiteral("%1 %2 at %3,%4 %5x%6 font %7 %8, focus %9")
+                .arg(name, QLatin1String(qtClassOf(widget)))
+                .arg(widget->x())
+                .arg(widget->y())
+                .arg(widget->width())
+                .arg(widget->height())
+                .arg(fontText(widget->font()), widget->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"),
+                     keyOf(widget->focusPolicy()));
         if (auto *label = qobject_cast<QLabel *>(widget))
-            line += QStringLiteral(" \"%1\" align %2").arg(label->text()).arg(int(label->alignment()));
+            line += QStringLiteral(" \"%1\" align %2, fills %3, wraps %4, interaction %5")
+                        .arg(label->text(), keysOf(label->alignment()))
+                        .arg(label->autoFillBackground())
+                        .arg(label->wordWrap())
+                        .arg(keysOf(label->textInteractionFlags()));
         if (auto *list = qobject_cast<QTreeWidget *>(widget)) {
             int rows = 0;
             for (QTreeWidgetItemIterator row(list, QTreeWidgetItemIterator::NotHidden); *row; ++row)
                 if (!(*row)->parent() || (*row)->parent()->isExpanded())
                     ++rows;
-            line += QStringLiteral(" %1 rows, %2 top level, %3 columns")
+            line += QStringLiteral(", %1 rows, %2 top level, %3 columns")
                         .arg(rows)
                         .arg(list->topLevelItemCount())
                         .arg(list->columnCount());
@@ -537,8 +743,13 @@ std::vector<std::string> describeWindow(QMainWindow *window)
                 line += QStringLiteral(", first \"%1\"").arg(list->topLevelItem(0)->text(0));
         }
         if (auto *popup = qobject_cast<QComboBox *>(widget))
-            line += QStringLiteral(" %1 rows, \"%2\"").arg(popup->count()).arg(popup->currentText());
+            line += QStringLiteral(", %1 rows, \"%2\"").arg(popup->count()).arg(popup->currentText());
         lines.push_back(line.toStdString());
+        lines.push_back(QStringLiteral("%1 colours: %2").arg(name, colourChanges(widget)).toStdString());
+        if (auto *list = qobject_cast<QTreeWidget *>(widget))
+            lines.push_back(QStringLiteral("%1 list: %2").arg(name, listSettings(list)).toStdString());
+        if (auto *text = qobject_cast<QPlainTextEdit *>(widget))
+            lines.push_back(QStringLiteral("%1 text: %2").arg(name, textSettings(text)).toStdString());
     }
     for (QAction *menu : window->menuBar()->actions()) {
         QString line = QStringLiteral("menu %1:").arg(menu->text());
@@ -551,27 +762,46 @@ std::vector<std::string> describeWindow(QMainWindow *window)
     return lines;
 }
 
-// Prints whether the plain floor shows what the main window shows.
-void comparePlainWindow(wnReference *window)
+// Prints whether the plain floor shows what the main window showed at its
+// first paint: the description taken then, and the pictures of the
+// controls it showed (drawn again now; the floor's window is not shown, so
+// they are drawn as for an inactive window).
+void comparePlainWindow(const std::vector<std::string> &ours, QMainWindow *window)
 {
     const std::unique_ptr<QMainWindow> plain = buildPlainWindow();
     // Sizes as they stand once the window is laid out, without showing it.
     plain->layout()->activate();
-    const std::vector<std::string> ours = describeWindow(window);
     const std::vector<std::string> theirs = describeWindow(plain.get());
     int differences = 0;
     for (size_t i = 0; i < std::max(ours.size(), theirs.size()); ++i) {
         const std::string a = i < ours.size() ? ours[i] : "(nothing)";
         const std::string b = i < theirs.size() ? theirs[i] : "(nothing)";
         if (a != b) {
-            std::printf("  ! the plain floor differs from the main window:\n      window: %s\n      floor:  %s\n",
+            std::printf("  ! the plain floor differs from the main window at its first paint:\n"
+                        "      window: %s\n      floor:  %s\n",
                         a.c_str(), b.c_str());
             ++differences;
         }
     }
+    int pictures = 0;
+    for (QObject *child : window->centralWidget()->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->isHidden())
+            continue;
+        ++pictures;
+        const QWidget *twin = plain->centralWidget()->findChild<QWidget *>(widget->objectName());
+        if (!twin || widget->grab().toImage() != const_cast<QWidget *>(twin)->grab().toImage()) {
+            std::printf("  ! the plain floor draws %s otherwise than the main window\n",
+                        widget->objectName().toLocal8Bit().constData());
+            ++differences;
+        }
+    }
     if (!differences)
-        std::printf("  The plain floor matches the main window: %zu lines compared (window, controls, menus).\n",
-                    ours.size());
+        std::printf("  The plain floor matches the main window at its first paint: %zu lines compared (the\n"
+                    "  window; each control's Qt class, place, font, visibility, focus policy, texts, colours\n"
+                    "  that differ from Qt's, and a list's header, delegate, row height, first row font and\n"
+                    "  view settings or a text's settings; the menus), and the pictures of the %d controls shown.\n",
+                    ours.size(), pictures);
 }
 
 // One start-up sample of a floor: the same kind of window with nothing of
@@ -712,13 +942,23 @@ StartupSample runStartupSample(const std::string &executable, const char *kind)
 
 // ---- figures ----
 
+// The value below which a share q of the values lies, between the two
+// nearest of the sorted values.
+double quantile(const std::vector<double> &sorted, double q)
+{
+    if (sorted.empty())
+        return 0;
+    const double at = q * double(sorted.size() - 1);
+    const size_t below = size_t(at);
+    if (below + 1 >= sorted.size())
+        return sorted.back();
+    return sorted[below] + (at - double(below)) * (sorted[below + 1] - sorted[below]);
+}
+
 double median(std::vector<double> values)
 {
-    if (values.empty())
-        return 0;
     std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return quantile(values, 0.5);
 }
 
 double maximum(const std::vector<double> &values)
@@ -726,9 +966,65 @@ double maximum(const std::vector<double> &values)
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
-const char *verdict(bool met)
+struct Spread {
+    double min, q1, median, q3, max;
+};
+
+Spread spreadOf(std::vector<double> values)
 {
-    return met ? "met" : "NOT met";
+    std::sort(values.begin(), values.end());
+    if (values.empty())
+        return {};
+    return {values.front(), quantile(values, 0.25), quantile(values, 0.5), quantile(values, 0.75), values.back()};
+}
+
+// The range that holds the median of what was sampled, with the confidence
+// given, by order alone (whatever the spread's shape): from the k-th
+// smallest to the k-th largest sample, k as large as the confidence allows.
+// Too few samples for it give the whole range, at the confidence it has.
+struct MedianRange {
+    double low = 0, high = 0;
+    double confidence = 0;
+};
+
+MedianRange medianRange(std::vector<double> values, double wanted)
+{
+    std::sort(values.begin(), values.end());
+    const int n = int(values.size());
+    if (n == 0)
+        return {};
+    // Each sample lies below the median by even chances: the range from the
+    // k-th to the k-th last misses it with twice the chance that fewer than
+    // k of the n do.
+    auto chanceOf = [n](int below) {
+        return std::exp(std::lgamma(n + 1.0) - std::lgamma(below + 1.0) - std::lgamma(n - below + 1.0) -
+                        n * std::log(2.0));
+    };
+    int k = 1;
+    double fewer = chanceOf(0); // that fewer than k + 1 lie below
+    double confidence = 1 - 2 * fewer;
+    while (k + 1 <= (n + 1) / 2) {
+        const double next = fewer + chanceOf(k);
+        if (1 - 2 * next < wanted)
+            break;
+        fewer = next;
+        confidence = 1 - 2 * next;
+        ++k;
+    }
+    return {values[size_t(k - 1)], values[size_t(n - k)], std::max(0.0, confidence)};
+}
+
+// A goal's verdict: settled only when the whole range lies on one side,
+// and never on fewer samples than can give the confidence wanted.
+const char *verdict(const MedianRange &range, double goal)
+{
+    if (range.confidence < verdictConfidence)
+        return "inconclusive";
+    if (range.high <= goal)
+        return "met";
+    if (range.low > goal)
+        return "NOT met";
+    return "inconclusive";
 }
 
 // A row of the interaction table: first sample, median and maximum in milliseconds.
@@ -804,10 +1100,11 @@ QPlainTextEdit *plainPaneLike(const platform::TextArea *pane, QWidget *parent)
     return plain;
 }
 
+// A plain list with the list settings of the window's lists, and the
+// columns, place, font, decoration and row height of this one.
 QTreeWidget *plainListLike(const platform::ListBox *list, QWidget *parent)
 {
-    auto *plain = new QTreeWidget(parent);
-    plain->setHeaderHidden(true);
+    auto *plain = new PlainList(parent);
     plain->setColumnCount(list->columnCount());
     for (int column = 0; column < list->columnCount(); ++column)
         plain->setColumnWidth(column, list->columnWidth(column));
@@ -835,6 +1132,10 @@ public:
         m_list = plainListLike(list, &m_window);
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             m_list->addTopLevelItem(list->topLevelItem(i)->clone());
+        // The row height the list's rows have, set where the uniform rows
+        // take it from.
+        if (m_list->topLevelItemCount())
+            m_list->topLevelItem(0)->setSizeHint(0, QSize(0, list->sizeHintForRow(0)));
         // Rows in the list's own order: each folder, then its children.
         for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
             QTreeWidgetItem *top = m_list->topLevelItem(i);
@@ -886,6 +1187,10 @@ struct FillerTimes {
     std::vector<double> withRepaintAll;
     std::vector<double> floorAll;
     std::vector<double> floorWithRepaintAll;
+    // Each pass after the warm-up: the median of its rows' ratios, fillers
+    // to floor.
+    std::vector<double> ratioByPass;
+    std::vector<double> withRepaintRatioByPass;
     int misses = 0;     // selections after which the panes did not show the row's name
     int mismatches = 0; // selections after which the panes showed other texts than the floor
 };
@@ -909,6 +1214,7 @@ FillerTimes timeFillers(wnReference *window, platform::ListBox *list, const std:
 
     bool fillersFirst = true;
     for (int pass = 0; pass < passes; ++pass) {
+        const size_t passStart = times.fillAll.size();
         // Selecting the selected row again raises no Change.
         if (!rows.empty() && list->listIndex() == rows.front()) {
             list->setListIndex(-1);
@@ -943,6 +1249,17 @@ FillerTimes timeFillers(wnReference *window, platform::ListBox *list, const std:
             }
             fillersFirst = !fillersFirst;
         }
+        if (pass < warmUpRounds)
+            continue;
+        // The fillers and the floor of a row run back to back, under the
+        // same load: the pass gives the median of the rows' ratios.
+        std::vector<double> ratios, withRepaint;
+        for (size_t i = passStart; i < times.fillAll.size(); ++i) {
+            ratios.push_back(times.fillAll[i] / times.floorAll[i]);
+            withRepaint.push_back(times.withRepaintAll[i] / times.floorWithRepaintAll[i]);
+        }
+        times.ratioByPass.push_back(median(ratios));
+        times.withRepaintRatioByPass.push_back(median(withRepaint));
     }
     return times;
 }
@@ -955,11 +1272,15 @@ void printFillerTimes(const char *listName, const FillerTimes &times, int rowsPe
     printTimingRow((name + ", floor, all passes").c_str(), times.floorAll);
     printTimingRow((name + ", fillers + repaint, all passes").c_str(), times.withRepaintAll);
     printTimingRow((name + ", floor + repaint, all passes").c_str(), times.floorWithRepaintAll);
-    const double ratio = median(times.fillAll) / median(times.floorAll);
-    const double withRepaint = median(times.withRepaintAll) / median(times.floorWithRepaintAll);
-    std::printf("  %-50s %6s %9.2f x  + repaint %5.2f x   goal <= %.2f: %s, %s\n",
-                (name + ", fillers / floor").c_str(), "", ratio, withRepaint, fillerGoal,
-                verdict(ratio <= fillerGoal), verdict(withRepaint <= fillerGoal));
+    auto printRatio = [](const std::string &label, const std::vector<double> &ratios) {
+        const Spread spread = spreadOf(ratios);
+        const MedianRange range = medianRange(ratios, verdictConfidence);
+        std::printf("  %-50s %6zu %9.2f x  range %.2f-%.2f (%.1f%%), min %.2f, max %.2f  goal <= %.2f: %s\n",
+                    label.c_str(), ratios.size(), spread.median, range.low, range.high, 100 * range.confidence,
+                    spread.min, spread.max, fillerGoal, verdict(range, fillerGoal));
+    };
+    printRatio(name + ", fillers / floor, by pass", times.ratioByPass);
+    printRatio(name + ", + repaint, by pass", times.withRepaintRatioByPass);
     if (rowsPerPass != 247)
         std::printf("  ! %s: %d function rows found, 247 expected\n", listName, rowsPerPass);
     if (times.misses)
@@ -986,6 +1307,10 @@ int runInteraction(char *program, int rounds)
     char *argv[] = {program, nullptr};
     FirstPaintWatch watch(isReferenceWindow);
     std::unique_ptr<platform::GuardedApplication> application;
+    std::vector<std::string> atFirstPaint;
+    watch.onPaint = [&atFirstPaint](QObject *window) {
+        atFirstPaint = describeWindow(static_cast<QMainWindow *>(window));
+    };
     startProgram(argc, argv, application, watch);
     {
         QEventLoop loop;
@@ -1006,16 +1331,18 @@ int runInteraction(char *program, int rounds)
     std::printf("   fillers: the synchronous setListIndex call on the list (Change runs the five function-page\n"
                 "   fillers); + repaint: the same plus the event processing right after it (layout, paint).\n"
                 "   floor: in plain Qt widgets of the same kinds, fonts and sizes (a QTreeWidget copy of the\n"
-                "   list, QPlainTextEdit panes, a QTreeWidget argument table), selecting the same row and\n"
-                "   setting the same header, argument rows, example and description texts with Qt's own calls;\n"
-                "   fillers and floor alternate row by row. The goal applies to the ratios of the medians.\n"
+                "   list, QPlainTextEdit panes, a QTreeWidget argument table, both lists with the list settings\n"
+                "   of the plain window), selecting the same row and setting the same header, argument rows,\n"
+                "   example and description texts with Qt's own calls; fillers and floor alternate row by row.\n"
+                "   Each pass after a warm-up pass gives the median of its rows' ratios fillers / floor; the\n"
+                "   goal applies to the median of the passes, decided as for the start-up.\n"
                 "   Page switch: ppDispatcher->setListIndex to the page, plus the event processing.\n"
                 "   Open/close all: QAbstractButton::click() on btOpenCloseAll on the \"Constants\" page.\n"
                 "   \"first\" is the first sample in the process, before any repetition.\n\n");
-    comparePlainWindow(window);
+    comparePlainWindow(atFirstPaint, window);
     std::printf("\n  %-50s %6s %12s %12s %12s\n", "", "n", "first", "median", "max");
 
-    const int passes = rounds;
+    const int passes = warmUpRounds + rounds;
 
     // Functions by Name: every row is a function name.
     window->ppDispatcher->setListIndex(1);
@@ -1115,29 +1442,70 @@ int runInteraction(char *program, int rounds)
 
 // ---- the parent: start-up table ----
 
+// A row of spread figures: minimum, quartiles, median and maximum.
+void printSpreadRow(const char *label, const std::vector<double> &values, const char *format)
+{
+    const Spread spread = spreadOf(values);
+    std::printf("    %-22s", label);
+    for (const double value : {spread.min, spread.q1, spread.median, spread.q3, spread.max})
+        std::printf(format, value);
+}
+
+// The median of the per-round ratios to a floor, with the range that holds
+// it and the verdict on a goal (none: for information).
+void printRatioRow(const char *label, const std::vector<double> &ratios, double goal)
+{
+    printSpreadRow(label, ratios, " %8.2f");
+    const MedianRange range = medianRange(ratios, verdictConfidence);
+    std::printf("   %.2f-%.2f (%.1f%%)", range.low, range.high, 100 * range.confidence);
+    if (goal > 0)
+        std::printf("  goal <= %.2f: %s\n", goal, verdict(range, goal));
+    else
+        std::printf("  (for information)\n");
+}
+
 bool runStartup(const std::string &executable, int rounds)
 {
     constexpr int kindCount = 4;
     const char *kinds[kindCount] = {"app", "plain", "bare", "fonts"};
     std::vector<StartupSample> samples[kindCount];
-    // Interleaved, the first case rotating, so that drift over the run and
-    // the after-effects of one start-up on the next fall on every case.
-    for (int round = 0; round < rounds; ++round) {
+    // Every round starts each case once, back to back, app and plain side by
+    // side so that both meet the same load; the order runs backwards every
+    // other round, so that a drift over the run and the after-effects of one
+    // start-up on the next fall on both alike.
+    for (int round = 0; round < warmUpRounds + rounds; ++round) {
         for (int turn = 0; turn < kindCount; ++turn) {
-            const int kind = (round + turn) % kindCount;
+            const int kind = round % 2 ? kindCount - 1 - turn : turn;
             StartupSample sample = runStartupSample(executable, kinds[kind]);
             if (!sample.ok) {
                 std::printf("start-up sample failed (%s); the child wrote:\n%s\n", kinds[kind],
                             sample.output.c_str());
                 return false;
             }
-            samples[kind].push_back(std::move(sample));
+            if (round >= warmUpRounds)
+                samples[kind].push_back(std::move(sample));
         }
     }
     const std::vector<StartupSample> &app = samples[0];
     const std::vector<StartupSample> &plain = samples[1];
-    const std::vector<StartupSample> &bare = samples[2];
-    const std::vector<StartupSample> &fonts = samples[3];
+
+    std::printf("1. Start-up, %d rounds of fresh processes after %d warm-up round (children on platform \"%s\")\n",
+                rounds, warmUpRounds, app.front().platform.c_str());
+    std::printf("   app: the program's start-up steps; plain: the same main window built with plain Qt calls (the\n"
+                "   same widget kinds and counts, places, fonts, colours, visibility, list rows and list settings\n"
+                "   from the content, menus; nothing of ours; checked against the real window in part 2);\n"
+                "   bare: QApplication + empty QMainWindow 817x400 with a menu bar; fonts: the bare window\n"
+                "   showing one line in each of the program's fonts, as it resolves them (name, size in\n"
+                "   pixels: family found):\n     %s.\n"
+                "   time: from the parent's CLOCK_MONOTONIC just before posix_spawn to the child's CLOCK_MONOTONIC\n"
+                "   when its main window receives its first Paint event (\"first paint\"), or when that first\n"
+                "   paint pass has returned (\"first frame done\"). memory: the child's VmHWM (peak RSS) then.\n"
+                "   A round starts the four cases back to back, app and plain side by side, in reverse order\n"
+                "   every other round. The goals apply to the median of the rounds' ratios app/plain, our own\n"
+                "   cost above Qt's for the same window, met or not only when the range that holds that median\n"
+                "   with %.0f%% confidence (by rank, shown with the confidence it reaches) lies on one side of\n"
+                "   the goal, else \"inconclusive\" (more rounds narrow it). The bare windows are for information.\n\n",
+                samples[3].front().fonts.c_str(), 100 * verdictConfidence);
 
     auto column = [](const std::vector<StartupSample> &samples, double StartupSample::*field) {
         std::vector<double> values;
@@ -1145,45 +1513,27 @@ bool runStartup(const std::string &executable, int rounds)
             values.push_back(sample.*field);
         return values;
     };
-    std::printf("1. Start-up, %d fresh processes per case, interleaved (children on platform \"%s\")\n", rounds,
-                app.front().platform.c_str());
-    std::printf("   app: the program's start-up steps; plain: the same main window built with plain Qt calls (the\n"
-                "   same widget kinds and counts, places, fonts, visibility, list rows from the content, menus;\n"
-                "   nothing of ours; checked against the real window in part 2); bare: QApplication + empty\n"
-                "   QMainWindow 817x400 with a menu bar; fonts: the bare window showing one line in each of the\n"
-                "   program's fonts, as it resolves them (name, size in pixels: family found):\n     %s.\n"
-                "   time: from the parent's CLOCK_MONOTONIC just before posix_spawn to the child's CLOCK_MONOTONIC\n"
-                "   when its main window receives its first Paint event (\"first paint\"), or when that first\n"
-                "   paint pass has returned (\"first frame done\"). memory: the child's VmHWM (peak RSS) then.\n"
-                "   Medians; the goals apply to app/plain, our own cost above Qt's for the same window; the\n"
-                "   bare windows are for information.\n\n",
-                fonts.front().fonts.c_str());
-    std::printf("  %-24s %12s %12s %12s %12s %10s %9s %10s  %s\n", "", "app", "plain", "bare", "fonts", "app/plain",
-                "app/bare", "app/fonts", "goal");
-
     struct Row {
         const char *label;
         double StartupSample::*field;
-        const char *unit;
+        const char *format;
         double goal; // 0: none
     };
-    const Row rows[] = {{"first paint", &StartupSample::paintMs, "ms", startupTimeGoal},
-                        {"first frame done", &StartupSample::frameMs, "ms", 0},
-                        {"peak RSS at first paint", &StartupSample::paintMiB, "MiB", startupMemoryGoal},
-                        {"peak RSS at frame done", &StartupSample::frameMiB, "MiB", 0}};
+    const Row rows[] = {{"first paint, ms", &StartupSample::paintMs, " %8.1f", startupTimeGoal},
+                        {"first frame done, ms", &StartupSample::frameMs, " %8.1f", 0},
+                        {"peak RSS at first paint, MiB", &StartupSample::paintMiB, " %8.2f", startupMemoryGoal},
+                        {"peak RSS at frame done, MiB", &StartupSample::frameMiB, " %8.2f", 0}};
+    std::printf("  %-24s %8s %8s %8s %8s %8s   %s\n", "", "min", "q1", "median", "q3", "max", "range of the median");
     for (const Row &row : rows) {
-        const double a = median(column(app, row.field));
-        const double p = median(column(plain, row.field));
-        const double b = median(column(bare, row.field));
-        const double f = median(column(fonts, row.field));
-        std::string goal = "(for information)";
-        if (row.goal > 0) {
-            char text[64];
-            std::snprintf(text, sizeof text, "app/plain <= %.2f: %s", row.goal, verdict(a / p <= row.goal));
-            goal = text;
+        std::printf("  %s\n", row.label);
+        for (int kind = 0; kind < kindCount; ++kind) {
+            printSpreadRow(kinds[kind], column(samples[kind], row.field), row.format);
+            std::printf("\n");
         }
-        std::printf("  %-24s %8.1f %-3s %8.1f %-3s %8.1f %-3s %8.1f %-3s %10.2f %9.2f %10.2f  %s\n", row.label, a,
-                    row.unit, p, row.unit, b, row.unit, f, row.unit, a / p, a / b, a / f, goal.c_str());
+        std::vector<double> ratios;
+        for (size_t round = 0; round < app.size(); ++round)
+            ratios.push_back(app[round].*row.field / (plain[round].*row.field));
+        printRatioRow("app/plain, by round", ratios, row.goal);
     }
     return true;
 }
