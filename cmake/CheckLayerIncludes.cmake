@@ -1,5 +1,5 @@
-# Fails when a file of a layer includes a folder that the file's own folder
-# may not include, however the include was spelled:
+# Fails when a file of a layer reads a header of a folder that the file's
+# own folder may not include:
 #
 #   content/           content/ and Qt Core; no other Qt module
 #   platform/          platform/ and Qt
@@ -7,30 +7,31 @@
 #   reference_window/  reference_window/ and what controls/ may include
 #   app/               app/ and what reference_window/ may include
 #
-# It looks twice, since neither look sees everything:
-# - Each translation unit: every header the compiler resolved for it must be
-#   allowed to the unit's folder. The compiler's list (<object>.includes,
-#   kept by cmake/record_includes.sh) is what really happened, macros and
-#   #if included, but it is flat: it does not say which file included which.
-# - Each header of ours in those lists: its own include lines, resolved along
-#   the layer's include path as the compiler does, must be allowed to the
-#   folder the header stands in, whichever unit reached it. This is stricter
-#   than the compiler where it cannot be exact: lines inside comments or
-#   disabled #if blocks count, and an include through a macro is refused.
+# and when a library builds a source that stands in none of its folders.
 #
-# Paths are compared real. A generated file counts as its origin: moc's
-# moc_x.cpp as the folder of x.h, which it includes; any other as the
-# widest folder of the layer whose build folder holds it (content/,
-# platform/, else app/). Headers outside the source and build
-# trees other than Qt's (the C and C++ libraries) are free.
+# What counts is what the compiler read: each object's list of headers
+# (<object>.includes, kept by cmake/record_includes.sh), however an include
+# was written, through macros and #if included. A list is flat: it does not
+# say which file included which. It is exact all the same, because each
+# folder may include only folders that themselves include no more than it
+# may, and every header of a layer is compiled on its own
+# (header_units/<header>.cpp, cmake/QbrefLayers.cmake): its list is judged
+# by the header's folder, a source's by the source's folder. Any other
+# generated unit (moc output, resources) counts as the widest folder of its
+# library, and the headers it reads are checked by their own units.
+#
+# Paths are compared real. A generated header counts as the widest folder of
+# the layer whose build folder holds it (content/, platform/, else app/).
+# Headers outside the source and build trees other than Qt's (the C and C++
+# libraries) are free.
 #
 # A list older than its object describes an earlier compile and is refused.
 # The object is removed with it, so that the next build compiles it again.
 #
 # Run by the build with -DOBJECTS=<objects> -DLAYER=<target>
-# -DSOURCE_DIR=<dir> -DBINARY_DIR=<dir> -DQT_HEADERS=<Qt's header root>
-# -DINCLUDE_DIRS=<the layer's include path, in the compiler's order>; the
-# build also passes -DCHECK_HASH=<this file's hash>, which is not read here.
+# -DFOLDERS=<the folders the library holds> -DSOURCE_DIR=<dir>
+# -DBINARY_DIR=<dir> -DQT_HEADERS=<Qt's header root>; the build also passes
+# -DCHECK_HASH=<this file's hash>, which is not read here.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -46,7 +47,7 @@ set(widest_application app)
 file(REAL_PATH "${SOURCE_DIR}" source_root)
 file(REAL_PATH "${BINARY_DIR}" binary_root)
 file(REAL_PATH "${QT_HEADERS}" qt_root)
-list(REMOVE_DUPLICATES INCLUDE_DIRS)
+set(header_units "${binary_root}/header_units")
 
 # The include roots hold links to the source folders (QbrefLayers.cmake). A
 # path through them goes back to the source tree before it is made real:
@@ -74,7 +75,7 @@ endfunction()
 
 # A real path as the messages show it: relative to the source or build tree.
 function(shown path out)
-    foreach(root IN ITEMS source_root binary_root)
+    foreach(root IN ITEMS binary_root source_root)
         cmake_path(IS_PREFIX ${root} "${path}" NORMALIZE inside)
         if(inside)
             cmake_path(RELATIVE_PATH path BASE_DIRECTORY "${${root}}")
@@ -88,84 +89,21 @@ function(shown path out)
     set(${out} "${path}" PARENT_SCOPE)
 endfunction()
 
-# The files that the include lines of a file of ours name, resolved as the
-# compiler would: a quoted name first beside the file, then along the
-# include path. Each entry is "<real path>|<name as written>"; a name that
-# no folder holds is left out (a guarded optional include), one written
-# through a macro comes back as "|<the line>".
-function(includes_of file out)
-    get_property(known GLOBAL PROPERTY "includes:${file}" SET)
-    if(NOT known)
-        set(text "")
-        if(EXISTS "${file}")
-            file(READ "${file}" text)
-        endif()
-        string(REPLACE "\\\n" "" text "${text}")
-        # No list syntax may leak out of the text.
-        string(REGEX REPLACE "[][;]" " " text "${text}")
-        string(REGEX MATCHALL "(^|\n)[ \t]*(#|%:)[ \t]*(include_next|include|import)[^\n]*" lines "${text}")
-        cmake_path(GET file PARENT_PATH beside)
-        set(found "")
-        foreach(line IN LISTS lines)
-            string(REGEX REPLACE "^\n?[ \t]*(#|%:)[ \t]*(include_next|include|import)[ \t]*" "" rest "${line}")
-            if(rest MATCHES "^\"([^\"]*)\"")
-                set(dirs "${beside}" ${INCLUDE_DIRS})
-            elseif(rest MATCHES "^<([^>]*)>")
-                set(dirs ${INCLUDE_DIRS})
-            else()
-                string(STRIP "${line}" line)
-                list(APPEND found "|${line}")
-                continue()
-            endif()
-            set(name "${CMAKE_MATCH_1}")
-            if(IS_ABSOLUTE "${name}")
-                set(dirs "")
-                set(candidates "${name}")
-            else()
-                list(TRANSFORM dirs APPEND "/${name}" OUTPUT_VARIABLE candidates)
-            endif()
-            foreach(candidate IN LISTS candidates)
-                if(EXISTS "${candidate}" AND NOT IS_DIRECTORY "${candidate}")
-                    real_path_of("${candidate}" real)
-                    list(APPEND found "${real}|${name}")
-                    break()
-                endif()
-            endforeach()
-        endforeach()
-        set_property(GLOBAL PROPERTY "includes:${file}" "${found}")
-    endif()
-    get_property(found GLOBAL PROPERTY "includes:${file}")
-    set(${out} "${found}" PARENT_SCOPE)
-endfunction()
-
 # The folder of ours that a real path counts as: the first folder below the
-# source tree, or for a generated file its origin (see the top); empty for
-# anything else.
+# source tree, or for a generated file the widest folder of the layer whose
+# build folder holds it; empty for anything else. The build tree may lie
+# inside the source tree, so it is asked first.
 function(folder_of path out)
     set(folder "")
     cmake_path(IS_PREFIX binary_root "${path}" NORMALIZE generated)
     cmake_path(IS_PREFIX source_root "${path}" NORMALIZE ours)
     if(generated)
-        cmake_path(GET path FILENAME name)
-        if(name MATCHES "^moc_.*\\.cpp$|\\.moc$")
-            includes_of("${path}" included)
-            foreach(entry IN LISTS included)
-                string(REGEX REPLACE "\\|.*" "" origin "${entry}")
-                cmake_path(IS_PREFIX source_root "${origin}" NORMALIZE from_source)
-                if(from_source)
-                    folder_of("${origin}" folder)
-                    break()
-                endif()
-            endforeach()
-        endif()
-        if(NOT folder)
-            cmake_path(RELATIVE_PATH path BASE_DIRECTORY "${binary_root}" OUTPUT_VARIABLE relative)
-            string(REGEX REPLACE "/.*" "" first "${relative}")
-            if(first STREQUAL "content" OR first STREQUAL "platform")
-                set(folder ${first})
-            else()
-                set(folder app)
-            endif()
+        cmake_path(RELATIVE_PATH path BASE_DIRECTORY "${binary_root}" OUTPUT_VARIABLE relative)
+        string(REGEX REPLACE "/.*" "" first "${relative}")
+        if(first STREQUAL "content" OR first STREQUAL "platform")
+            set(folder ${first})
+        else()
+            set(folder app)
         endif()
     elseif(ours)
         cmake_path(RELATIVE_PATH path BASE_DIRECTORY "${source_root}" OUTPUT_VARIABLE relative)
@@ -174,8 +112,8 @@ function(folder_of path out)
     set(${out} "${folder}" PARENT_SCOPE)
 endfunction()
 
-# Sets out to TRUE when a file of folder may not include header (a real
-# path); folder is one of ours. Remembered, as real_path_of.
+# Sets out to TRUE when a file of folder may not read header (a real path);
+# folder is one of ours. Remembered, as real_path_of.
 function(refused folder header out)
     get_property(wrong GLOBAL PROPERTY "refused:${folder}:${header}")
     if(DEFINED wrong AND NOT wrong STREQUAL "")
@@ -201,19 +139,9 @@ function(refused folder header out)
     set(${out} ${wrong} PARENT_SCOPE)
 endfunction()
 
-# A folder of ours, or for a file in none of them (which a layer should not
-# have) the widest of the layer.
-function(judged_as path out)
-    folder_of("${path}" folder)
-    if(NOT DEFINED allowed_${folder})
-        set(folder ${widest_${LAYER}})
-    endif()
-    set(${out} ${folder} PARENT_SCOPE)
-endfunction()
-
 set(offenders "")
+set(strays "")
 set(unrecorded "")
-set(headers "")
 foreach(object IN LISTS OBJECTS)
     set(record "${object}.includes")
     if(NOT EXISTS "${record}")
@@ -237,45 +165,40 @@ foreach(object IN LISTS OBJECTS)
     string(REGEX REPLACE "[ \t\n]+" ";" paths "${rule}")
     list(TRANSFORM paths REPLACE "<space>" " ")
     list(POP_FRONT paths source)
-
     real_path_of("${source}" source)
-    judged_as("${source}" unit)
+
+    # The file the unit stands for: a header unit's header, else its source.
+    set(judged "${source}")
+    cmake_path(IS_PREFIX header_units "${source}" NORMALIZE header_unit)
+    if(header_unit)
+        cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${header_units}" OUTPUT_VARIABLE header)
+        string(REGEX REPLACE "\\.cpp$" "" header "${header}")
+        set(judged "${source_root}/${header}")
+    endif()
+    shown("${judged}" judged_shown)
+
+    cmake_path(IS_PREFIX binary_root "${judged}" NORMALIZE generated)
+    cmake_path(IS_PREFIX source_root "${judged}" NORMALIZE ours)
+    if(generated)
+        set(unit ${widest_${LAYER}})
+    else()
+        set(unit "")
+        if(ours)
+            folder_of("${judged}" unit)
+        endif()
+        if(NOT unit IN_LIST FOLDERS)
+            list(JOIN FOLDERS "/, " held)
+            list(APPEND strays "${judged_shown} (library ${LAYER} holds ${held}/)")
+            continue()
+        endif()
+    endif()
+
     foreach(header IN LISTS paths)
         real_path_of("${header}" header)
         refused(${unit} "${header}" wrong)
         if(wrong)
-            shown("${source}" source_shown)
             shown("${header}" header_shown)
-            list(APPEND offenders "${source_shown} (${unit}/) includes ${header_shown}")
-        endif()
-        get_property(seen GLOBAL PROPERTY "seen:${header}" SET)
-        if(NOT seen)
-            set_property(GLOBAL PROPERTY "seen:${header}" TRUE)
-            cmake_path(IS_PREFIX source_root "${header}" NORMALIZE in_source)
-            cmake_path(IS_PREFIX binary_root "${header}" NORMALIZE in_build)
-            if(in_source OR in_build)
-                list(APPEND headers "${header}")
-            endif()
-        endif()
-    endforeach()
-endforeach()
-
-foreach(header IN LISTS headers)
-    judged_as("${header}" folder)
-    includes_of("${header}" included)
-    foreach(entry IN LISTS included)
-        string(REGEX MATCH "^([^|]*)\\|(.*)$" entry "${entry}")
-        set(target "${CMAKE_MATCH_1}")
-        set(written "${CMAKE_MATCH_2}")
-        shown("${header}" header_shown)
-        if(NOT target)
-            list(APPEND offenders "${header_shown} (${folder}/) includes through a macro, which cannot be checked: ${written}")
-            continue()
-        endif()
-        refused(${folder} "${target}" wrong)
-        if(wrong)
-            shown("${target}" target_shown)
-            list(APPEND offenders "${header_shown} (${folder}/) includes ${target_shown} as \"${written}\"")
+            list(APPEND offenders "${judged_shown} (${unit}/) includes ${header_shown}")
         endif()
     endforeach()
 endforeach()
@@ -283,9 +206,13 @@ endforeach()
 set(problems "")
 if(unrecorded)
     list(JOIN unrecorded "\n  " listed)
-    string(APPEND problems "No current list of the headers that the compiler resolved for:\n  ${listed}\n"
+    string(APPEND problems "No current list of the headers that the compiler read for:\n  ${listed}\n"
            "Each object was removed so that the next build compiles it again "
            "(the compiler's launcher keeps the list, cmake/record_includes.sh).\n")
+endif()
+if(strays)
+    list(JOIN strays "\n  " listed)
+    string(APPEND problems "Sources outside the folders of their library:\n  ${listed}\n")
 endif()
 if(offenders)
     list(REMOVE_DUPLICATES offenders)
