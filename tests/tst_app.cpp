@@ -266,9 +266,9 @@ private slots:
         QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
         QVERIFY(flags.testFlag(Qt::WindowTitleHint));
         const std::pair<Qt::WindowType, const char *> buttons[] = {
-            {Qt::WindowCloseButtonHint, "close"},           {Qt::WindowMinimizeButtonHint, "minimise"},
-            {Qt::WindowMaximizeButtonHint, "maximise"},     {Qt::WindowFullscreenButtonHint, "full screen"},
-            {Qt::WindowSystemMenuHint, "system menu"},      {Qt::WindowContextHelpButtonHint, "help"}};
+            {Qt::WindowCloseButtonHint, "close"},        {Qt::WindowMinimizeButtonHint, "minimise"},
+            {Qt::WindowMaximizeButtonHint, "maximise"},  {Qt::WindowFullscreenButtonHint, "full screen"},
+            {Qt::WindowSystemMenuHint, "system menu"},   {Qt::WindowContextHelpButtonHint, "help"}};
         for (const auto &[button, name] : buttons)
             QVERIFY2(!flags.testFlag(button), name);
 
