@@ -21,6 +21,7 @@
 #include <iterator>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -251,6 +252,25 @@ private slots:
         QCOMPARE(window->contentWidth(), 700);
         QCOMPARE(window->contentHeight(), 350);
         QCOMPARE(window->content()->minimumSize(), window->content()->maximumSize());
+        // Fixed in size as a whole: the window's own limits are its size,
+        // the picture area and the menu bar above it.
+        QCOMPARE(window->minimumSize(), window->size());
+        QCOMPARE(window->maximumSize(), window->size());
+        QCOMPARE(window->content()->size(), QSize(700, 350));
+        // A frame without title-bar buttons: no close, minimise, maximise or
+        // full-screen button, nor the system menu that brings a close
+        // button with it; the hints are the program's own choice, not the
+        // platform's defaults.
+        const Qt::WindowFlags flags = window->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        const std::pair<Qt::WindowType, const char *> buttons[] = {
+            {Qt::WindowCloseButtonHint, "close"},        {Qt::WindowMinimizeButtonHint, "minimise"},
+            {Qt::WindowMaximizeButtonHint, "maximise"},  {Qt::WindowFullscreenButtonHint, "full screen"},
+            {Qt::WindowSystemMenuHint, "system menu"},   {Qt::WindowContextHelpButtonHint, "help"}};
+        for (const auto &[button, name] : buttons)
+            QVERIFY2(!flags.testFlag(button), name);
 
         QCOMPARE(window->stVersion->text(), QStringLiteral("v5.0.11"));
         const QString year = QString::number(QDate::currentDate().year());

@@ -48,6 +48,11 @@ private:
 
     void showPage(int page) { window->ppDispatcher->setListIndex(page); }
 
+    platform::ListBox *listOf(int page) const
+    {
+        return page == ByName ? window->lsFunctionsByName : window->lsFunctionsByGroup;
+    }
+
 private slots:
     void init() { window = test_support::freshWindow(); }
 
@@ -312,9 +317,54 @@ private slots:
         showPage(ByName);
         QCOMPARE(window->lsFunctionsByName->text(), QStringLiteral("LegendTexts"));
         QCOMPARE(window->shownFunction(), QStringLiteral("LegendTitle"));
-        // The link follows the function the panes show.
+    }
+
+    // Back on a function page from a page that carries nothing over, the
+    // list keeps its own earlier selection while the panes go on showing
+    // the last function shown: the "more..." link is that of the function
+    // shown, on either function page. Built from the list's selection it
+    // would open the page of a function the panes do not show.
+    void theLinkFollowsTheShownFunctionOnReturn_data()
+    {
+        QTest::addColumn<int>("page");       // the function page left and returned to
+        QTest::addColumn<QString>("listed"); // selected there before leaving it
+        QTest::addColumn<QString>("shown");  // then selected on the other function page
+        QTest::addColumn<int>("away");       // the page in between
+        QTest::addColumn<QString>("link");
+
+        const QString legendTitle = QStringLiteral("https://docs.qbgraph.example/docs/refs/functions/legend_title/");
+        const QString barStyle = QStringLiteral("https://docs.qbgraph.example/docs/refs/functions/bar_style/");
+        QTest::newRow("Functions by Name, from Constants")
+            << int(ByName) << "LegendTexts" << "LegendTitle" << int(Constants) << legendTitle;
+        QTest::newRow("Functions by Name, from Important Notes")
+            << int(ByName) << "LegendTexts" << "LegendTitle" << int(Notes) << legendTitle;
+        QTest::newRow("Functions by Group, from Constants")
+            << int(ByGroup) << "AddArc" << "BarStyle" << int(Constants) << barStyle;
+        QTest::newRow("Functions by Group, from Format Specifiers")
+            << int(ByGroup) << "AddArc" << "BarStyle" << int(Formats) << barStyle;
+    }
+
+    void theLinkFollowsTheShownFunctionOnReturn()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, listed);
+        QFETCH(QString, shown);
+        QFETCH(int, away);
+        QFETCH(QString, link);
+        const int other = page == ByGroup ? ByName : ByGroup;
+
+        window->btOpenCloseAll->click(); // every group open: each name has a row
+        showPage(page);
+        select(listOf(page), listed);
+        showPage(other); // carries "listed" over
+        select(listOf(other), shown);
+        QCOMPARE(window->webLink(), link);
+        showPage(away);
+        showPage(page); // carries nothing over
+        QCOMPARE(listOf(page)->text(), listed);
+        QCOMPARE(window->shownFunction(), shown);
         QVERIFY(!window->stWebLink->isHidden());
-        QCOMPARE(window->webLink(), QStringLiteral("https://docs.qbgraph.example/docs/refs/functions/legend_title/"));
+        QCOMPARE(window->webLink(), link);
     }
 
     void theTrianglePerPage()

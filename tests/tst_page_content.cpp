@@ -1,6 +1,7 @@
 // Audit of the content behind the "Constants", "Format Specifiers" and
 // "Important Notes" pages: recomputes the figures the pages are written to
-// (line counts, columns, widths, invisible characters, constant padding).
+// (line counts, columns, widths, invisible characters, constant padding) and
+// holds the values and lines that a reader takes into a script word for word.
 #include "content/pages/constants.h"
 #include "content/pages/page_texts.h"
 #include "content/text_fields.h"
@@ -86,8 +87,10 @@ class TestPageContent : public QObject
 private slots:
     void textShape_data();
     void textShape();
-    void quotedLines_data();
-    void quotedLines();
+    void formatLines_data();
+    void formatLines();
+    void noteLines_data();
+    void noteLines();
     void lineLengths_data();
     void lineLengths();
     void numberExampleColumns();
@@ -112,6 +115,9 @@ private slots:
     void colours();
     void symbols();
     void appearanceGroups();
+
+private:
+    void checkQuotedLine();
 };
 
 void TestPageContent::textShape_data()
@@ -213,19 +219,30 @@ void TestPageContent::textShape()
     }
 }
 
-void TestPageContent::quotedLines_data()
+namespace {
+
+// The tables of quoted lines: a line of a page text as a reader sees it, or
+// a quote the text holds somewhere (line 0).
+void quotedLineColumns()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("mode"); // "is", "ends" or "has"
     QTest::addColumn<QString>("expected");
+}
 
-    const QString nb = u"\u00A0"_s;
-    const QString zw = u"\u200B"_s;
-    auto row = [](const char *name, const char16_t *key, int line, const char16_t *mode,
-                  const QString &expected) {
-        QTest::newRow(name) << QString::fromUtf16(key) << line << QString::fromUtf16(mode) << expected;
-    };
+void row(const char *name, const char16_t *key, int line, const char16_t *mode, const QString &expected)
+{
+    QTest::newRow(name) << QString::fromUtf16(key) << line << QString::fromUtf16(mode) << expected;
+}
+
+} // namespace
+
+// The "Format Specifiers" page: what a reader copies into a script, word for
+// word, results included.
+void TestPageContent::formatLines_data()
+{
+    quotedLineColumns();
 
     row("number definition 1", u"number definition", 1, u"is", u"General structure:"_s);
     row("number definition 3", u"number definition", 3, u"is",
@@ -233,11 +250,32 @@ void TestPageContent::quotedLines_data()
     row("number definition 6", u"number definition", 6, u"is",
         u"bars \"|\" (pipe character). Leading and trailing texts"_s);
     row("number definition 7", u"number definition", 7, u"is", u"can be attached as an option."_s);
-    row("number definition 17", u"number definition", 17, u"is", u"- Specifiers: (required)"_s);
+    row("number definition 17", u"number definition", 17, u"is",
+        u"- Specifiers: (required)"_s);
     row("number definition 18", u"number definition", 18, u"is",
         u"          u  Default format. (max. 6 digits) "_s);
+    row("number definition 19", u"number definition", 19, u"is",
+        u"          i  Integer format."_s);
+    row("number definition 20", u"number definition", 20, u"is",
+        u"          f  Floating point format."_s);
+    row("number definition 21", u"number definition", 21, u"is",
+        u"         e/E Scientific notation."_s);
+    row("number definition 22", u"number definition", 22, u"is",
+        u"         g/G Scientific notation is used if the exponent is"_s);
     row("number definition 23", u"number definition", 23, u"is",
         u"             less than -4 or greater than or equal to the precision;"_s);
+    row("number definition 24", u"number definition", 24, u"is",
+        u"             otherwise f-format is used."_s);
+    row("number definition 25", u"number definition", 25, u"is",
+        u"         h/H Engineering notation. (Engineering notation shows all"_s);
+    row("number definition 26", u"number definition", 26, u"is",
+        u"             exponents in multiples of three)."_s);
+    row("number definition 27", u"number definition", 27, u"is",
+        u"- Precision: 0..9 (required, except for u-format)"_s);
+    row("number definition 28", u"number definition", 28, u"is",
+        u"-         +: Optional. Number always displayed with a sign."_s);
+    row("number definition 29", u"number definition", 29, u"is",
+        u"-         !: Optional. Display absolute value of a number."_s);
     row("number definition 30", u"number definition", 30, u"is",
         u"-     Power: -9..9 Optional. Multiply number by 10th power."_s);
     row("decimal point function", u"number definition", 0, u"has", u"SetDecimalPoint()"_s);
@@ -249,17 +287,62 @@ void TestPageContent::quotedLines_data()
     row("thousands before", u"number definition", 0, u"has", u"1234567"_s);
     row("thousands after", u"number definition", 0, u"has", u"1,234,567"_s);
 
+    row("number examples 1", u"number examples", 1, u"is",
+        u"Examples:"_s);
     row("number examples 3", u"number examples", 3, u"is",
         u"  number          format specifier          result"_s);
     row("number examples 4", u"number examples", 4, u"is",
         u"1234.5678             \"|u|\"                 1234.57"_s);
+    row("number examples 5", u"number examples", 5, u"is",
+        u"                      \"|f5|\"                1234.56780"_s);
+    row("number examples 6", u"number examples", 6, u"is",
+        u"                      \"|f4|\"                1234.5678"_s);
+    row("number examples 7", u"number examples", 7, u"is",
+        u"                      \"|f3|\"                1234.568"_s);
+    row("number examples 8", u"number examples", 8, u"is",
+        u"                      \"|f2|\"                1234.57"_s);
+    row("number examples 9", u"number examples", 9, u"is",
+        u"                      \"|f1|\"                1234.6"_s);
+    row("number examples 10", u"number examples", 10, u"is",
+        u"                      \"|f0|\"                1235."_s);
+    row("number examples 11", u"number examples", 11, u"is",
+        u"                      \"|i0|\"                1235"_s);
+    row("number examples 12", u"number examples", 12, u"is",
+        u"                      \"|i1|\"                1230"_s);
+    row("number examples 13", u"number examples", 13, u"is",
+        u"                      \"|i2|\"                1200"_s);
+    row("number examples 14", u"number examples", 14, u"is",
+        u"                      \"|i3|\"                1000"_s);
+    row("number examples 15", u"number examples", 15, u"is",
+        u"                      \"|i4|\"                0"_s);
+    row("number examples 17", u"number examples", 17, u"is",
+        u"                      \"|2f1|\"               123456.8"_s);
+    row("number examples 18", u"number examples", 18, u"is",
+        u"                      \"|-2f3|\"              12.346"_s);
+    row("number examples 19", u"number examples", 19, u"is",
+        u"                      \"|+f1|\"              +1234.6"_s);
     row("number examples 20", u"number examples", 20, u"is",
         u"                      \"|+-2f1|\"            +12.3"_s);
+    row("number examples 22", u"number examples", 22, u"is",
+        u"                      \"|e3|\"                1.235e+03"_s);
+    row("number examples 23", u"number examples", 23, u"is",
+        u"                      \"|+1E3|\"             +1.235E+04"_s);
+    row("number examples 24", u"number examples", 24, u"is",
+        u"12345.678             \"|+H1|\"              +12.3E+03"_s);
+    row("number examples 25", u"number examples", 25, u"is",
+        u"0.00000012345678      \"|g4|\"                0.1235e-06"_s);
+    row("number examples 26", u"number examples", 26, u"is",
+        u"0.00012345678         \"|g6|\"                0.000123"_s);
+    row("number examples 28", u"number examples", 28, u"is",
+        u"0.12345               \"|2f1|%\"              12.3%"_s);
     row("number examples 29", u"number examples", 29, u"is",
         u"1234567.89            \"|-6f2| Mill $\"       1.23 Mill $"_s);
+    row("number examples 30", u"number examples", 30, u"is",
+        u"12.3456               \"(|+f2|)\"             (+12.35)"_s);
     row("number examples 31", u"number examples", 31, u"is",
         u"-12.3456              \"(|!f2|)\"             (12.35)"_s);
 
+    row("date/time definition 1", u"date/time definition", 1, u"is", u"General structure:"_s);
     row("date/time definition 3", u"date/time definition", 3, u"is", u"\"[text] | specifiers | [text]\""_s);
     row("date/time definition 5", u"date/time definition", 5, u"is",
         u"DateTime format specifiers are to be placed in vertical"_s);
@@ -267,6 +350,19 @@ void TestPageContent::quotedLines_data()
         u"bars \"|\" (pipe character). Leading and trailing texts"_s);
     row("date/time definition 7", u"date/time definition", 7, u"is", u"can be attached as an option."_s);
     row("date/time definition 30", u"date/time definition", 30, u"ends", u"DateTimeOptions()"_s);
+}
+
+void TestPageContent::formatLines()
+{
+    checkQuotedLine();
+}
+
+// The "Important Notes" page, word for word where its lines are fixed.
+void TestPageContent::noteLines_data()
+{
+    quotedLineColumns();
+    const QString nb = u"\u00A0"_s;
+    const QString zw = u"\u200B"_s;
 
     row("image quality 1", u"image quality", 1, u"has", u"qbGRAPH's \"OpenDrawing()\""_s);
     row("image quality 3", u"image quality", 3, u"has", u"Apple\u2019s"_s);
@@ -331,14 +427,37 @@ void TestPageContent::quotedLines_data()
     row("texts 16", u"texts", 16, u"is", u" CloseDrawing()\")"_s);
 
     row("styled texts 1", u"styled texts", 1, u"ends", u"from the following list:"_s);
+    row("styled texts 3", u"styled texts", 3, u"is", u"\"...<b>bold text</b>...\""_s);
+    row("styled texts 4", u"styled texts", 4, u"is", u"\"...<i>italic text</i>...\""_s);
+    row("styled texts 5", u"styled texts", 5, u"is", u"\"...<u>underline text</u>...\""_s);
     row("styled texts 6", u"styled texts", 6, u"is", u"\"...<span listOfAttributes>any text</span>...\""_s);
     row("styled texts 8", u"styled texts", 8, u"is", u"<span> Span Attributes:"_s);
+    row("styled texts 10", u"styled texts", 10, u"is", u"font:"_s);
+    row("styled texts 11", u"styled texts", 11, u"is",
+        u"\"...<span font=Tahoma>text using font family Tahoma</span>...\""_s);
+    row("styled texts 13", u"styled texts", 13, u"is", u"size:"_s);
+    row("styled texts 14", u"styled texts", 14, u"is", u"\"...<span size=9.5>text size 9.5 pts</span>...\""_s);
+    row("styled texts 16", u"styled texts", 16, u"is", u"shiftY:"_s);
+    row("styled texts 17", u"styled texts", 17, u"is", u"\"...<span shiftY=5>shift text 5 px down</span>...\""_s);
+    row("styled texts 18", u"styled texts", 18, u"is", u"\"...<span shiftY=-5>shift text 5 px up</span>...\""_s);
+    row("styled texts 20", u"styled texts", 20, u"is", u"color:"_s);
+    row("styled texts 21", u"styled texts", 21, u"is", u"\"...<span color=red>red text</span>...\""_s);
+    row("styled texts 22", u"styled texts", 22, u"is", u"\"...<span color=rgba255(255,0,0,255)>red text</span>...\""_s);
+    row("styled texts 24", u"styled texts", 24, u"is", u"backgroundColor:"_s);
+    row("styled texts 25", u"styled texts", 25, u"is",
+        u"\"...<span backgroundColor=yellow>text with yellow background</span>...\""_s);
     row("styled texts 26", u"styled texts", 26, u"is",
         u"\"...<span backgroundColor=rgba255(255,255,0,255)>text with yellow background</span>...\""_s);
+    row("styled texts 28", u"styled texts", 28, u"is", u"Examples:"_s);
+    row("styled texts 30", u"styled texts", 30, u"is",
+        u"AddText(100;100;\"Plain text <b><i>text bold+italic</i></b> plain text\";Arial;12)"_s);
     row("styled texts 31", u"styled texts", 31, u"is",
         u"AddText(100;130;\"H<span size=8 shiftY=4>2</span>O\";Arial;12) /* H\u2082O */"_s);
     row("styled texts 32", u"styled texts", 32, u"is",
         u"AddText(100;160;\"x<span size=8 shiftY=-4>3</span>\";Arial;12) /* x\u00B3 */"_s);
+    row("styled texts 33", u"styled texts", 33, u"is",
+        u"AddText(100;190;\"Plain text <span color=red><b><i>text in red bold+italic</i></b></span> "
+        u"plain text\";Arial;12)"_s);
     row("styled texts 34", u"styled texts", 34, u"is",
         u"AddText(100;220;\"Plain text <span backgroundColor=rgba255(255,255,0,100)>text with light yellow "
         u"background</span> plain text\";Arial;12)"_s);
@@ -378,7 +497,12 @@ void TestPageContent::quotedLines_data()
         u"OpenDrawing(width;height;format;antialiasing;targetName)"_s);
 }
 
-void TestPageContent::quotedLines()
+void TestPageContent::noteLines()
+{
+    checkQuotedLine();
+}
+
+void TestPageContent::checkQuotedLine()
 {
     QFETCH(QString, key);
     QFETCH(int, line);
@@ -843,81 +967,224 @@ void TestPageContent::groupNames()
         QVERIFY2(constants::memberList(k).isEmpty(), qPrintable(u"member list %1 is not empty"_s.arg(k)));
 }
 
+// Each member list as a group folder holds it, value for value: a script
+// takes its constants from here.
 void TestPageContent::memberLists_data()
 {
     QTest::addColumn<QList<int>>("groups");
     QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("list");
 
-    QTest::newRow("AreaChart appearance") << QList<int>{1, 7, 8} << 7;
-    QTest::newRow("AreaChart2D appearance") << QList<int>{2, 12, 19, 23, 48} << 4;
-    QTest::newRow("Arrow head locations") << QList<int>{3} << 3;
-    QTest::newRow("Axis indices") << QList<int>{4} << 4;
-    QTest::newRow("Axis locations") << QList<int>{5, 31} << 3;
-    QTest::newRow("Bar & Gantt chart label locations") << QList<int>{6} << 9;
-    QTest::newRow("BoxPlot appearance") << QList<int>{9, 46} << 4;
-    QTest::newRow("Bubble types") << QList<int>{10} << 2;
-    QTest::newRow("BubbleChart appearance") << QList<int>{11, 35, 36, 45, 47, 70, 71} << 5;
-    QTest::newRow("CandlestickChart appearance") << QList<int>{13, 14, 74} << 3;
-    QTest::newRow("CircularBarChart appearance") << QList<int>{15, 33, 63, 69} << 3;
-    QTest::newRow("Color constants") << QList<int>{16} << 144;
-    QTest::newRow("Color scheme constants") << QList<int>{17} << 21;
-    QTest::newRow("Color variants") << QList<int>{18} << 7;
-    QTest::newRow("Curve fitting constants") << QList<int>{20} << 6;
-    QTest::newRow("Date orders") << QList<int>{21} << 3;
-    QTest::newRow("DateTime scaling constants") << QList<int>{22} << 18;
-    QTest::newRow("Error bar calculations") << QList<int>{24} << 6;
-    QTest::newRow("Error bar directions") << QList<int>{25} << 4;
-    QTest::newRow("Error bar shapes") << QList<int>{26} << 3;
-    QTest::newRow("File flags") << QList<int>{27} << 2;
-    QTest::newRow("Flag constants") << QList<int>{28} << 2;
-    QTest::newRow("Frequency line constants") << QList<int>{29} << 4;
-    QTest::newRow("GanttChart appearance") << QList<int>{30, 62} << 4;
-    QTest::newRow("Grid shapes") << QList<int>{32} << 4;
-    QTest::newRow("High-Low chart constants") << QList<int>{34} << 3;
-    QTest::newRow("Histogram appearance") << QList<int>{37} << 6;
-    QTest::newRow("Horizontal alignments") << QList<int>{38} << 3;
-    QTest::newRow("Image resolutions") << QList<int>{39} << 2;
-    QTest::newRow("Image sources") << QList<int>{40} << 4;
-    QTest::newRow("JPEG image qualities") << QList<int>{41} << 5;
-    QTest::newRow("Label locations") << QList<int>{42, 49} << 9;
-    QTest::newRow("Legend marker types") << QList<int>{43} << 4;
-    QTest::newRow("Line shapes") << QList<int>{44} << 6;
-    QTest::newRow("Moving average alignments") << QList<int>{50} << 4;
-    QTest::newRow("Moving average calculations") << QList<int>{51} << 4;
-    QTest::newRow("Pie chart explode constants") << QList<int>{52} << 4;
-    QTest::newRow("PieChart appearance") << QList<int>{53} << 4;
-    QTest::newRow("Plane indices") << QList<int>{54} << 4;
-    QTest::newRow("PolarChart appearance") << QList<int>{55, 56} << 5;
-    QTest::newRow("RadialGauge appearance") << QList<int>{57} << 2;
-    QTest::newRow("Rect border constants") << QList<int>{58} << 4;
-    QTest::newRow("SankeyDiagram appearance") << QList<int>{59} << 2;
-    QTest::newRow("Scaling constants") << QList<int>{60} << 3;
-    QTest::newRow("Scan directionss") << QList<int>{61} << 3;
-    QTest::newRow("Series indices") << QList<int>{64} << 2;
-    QTest::newRow("Stacked label locations") << QList<int>{65} << 4;
-    QTest::newRow("Symbol constants") << QList<int>{66} << 135;
-    QTest::newRow("Text styles") << QList<int>{67} << 4;
-    QTest::newRow("Tick mark & label locations") << QList<int>{68} << 3;
-    QTest::newRow("VennDiagram appearance") << QList<int>{72} << 3;
-    QTest::newRow("Vertical alignments") << QList<int>{73} << 4;
+    QTest::newRow("AreaChart appearance") << QList<int>{1, 7, 8} << 7
+        << u"  0...default,  1...shadow,  2...label,  4...symbol,  8...horizontal,16...stacked,32...proportional"_s;
+    QTest::newRow("AreaChart2D appearance") << QList<int>{2, 12, 19, 23, 48} << 4
+        << u"0...default,1...shadow,2...label,4...symbol"_s;
+    QTest::newRow("Arrow head locations") << QList<int>{3} << 3 << u"0...none,1...begin,2...end"_s;
+    QTest::newRow("Axis indices") << QList<int>{4} << 4 << u"0...all,1...x,2...y,3...z"_s;
+    QTest::newRow("Axis locations") << QList<int>{5, 31} << 3 << u"0...none,1...back,2...front"_s;
+    QTest::newRow("Bar & Gantt chart label locations") << QList<int>{6} << 9
+        << u"1...smartBegin,2...smartCenter,3...smartEnd,4...begin,5...center,6...end,7...edge,8...smartOut,"
+           u"9...out"_s;
+    QTest::newRow("BoxPlot appearance") << QList<int>{9, 46} << 4
+        << u"0...default,1...shadow,4...symbol,8...horizontal"_s;
+    QTest::newRow("Bubble types") << QList<int>{10} << 2 << u"1...areaProp,2...diameterProp"_s;
+    QTest::newRow("BubbleChart appearance") << QList<int>{11, 35, 36, 45, 47, 70, 71} << 5
+        << u"0...default,1...shadow,2...label,4...symbol,8...horizontal"_s;
+    QTest::newRow("CandlestickChart appearance") << QList<int>{13, 14, 74} << 3
+        << u"0...default,1...shadow,8...horizontal"_s;
+    QTest::newRow("CircularBarChart appearance") << QList<int>{15, 33, 63, 69} << 3
+        << u"0...default,1...shadow,2...label"_s;
+    QTest::newRow("Color constants") << QList<int>{16} << 144
+        << QStringList{
+            u"240 248 255...aliceBlue"_s, u"250 235 215...antiqueWhite"_s, u"    0 255 255...aqua"_s,
+            u"127 255 212...aquamarine"_s, u"240 255 255...azure"_s,
+            u"245 245 220...beige"_s, u"255 228 196...bisque"_s, u"    0     0     0...black"_s,
+            u"255 235 205...blanchedAlmond"_s, u"    0     0 221...blue"_s, u"138   43 226...blueViolet"_s,
+            u"165   42   42...brown"_s, u"222 184 135...burlyWood"_s,
+            u"  95 158 160...cadetBlue"_s, u"127 255     0...chartreuse"_s, u"210 105   30...chocolate"_s,
+            u"255 127   80...coral"_s, u"100 149 237...cornflowerBlue"_s, u"255 248 220...cornsilk"_s,
+            u"220   20   60...crimson"_s, u"    0 255 255...cyan"_s,
+            u"    0     0 119...darkBlue"_s, u"    0 139 139...darkCyan"_s, u"184 134   11...darkGoldenrod"_s,
+            u"102 102 102...darkGray"_s, u"    0 102     0...darkGreen"_s, u"189 183 107...darkKhaki"_s,
+            u"139     0 139...darkMagenta"_s, u"  85 107   47...darkOliveGreen"_s, u"255 140     0...darkOrange"_s,
+            u"153   50 204...darkOrchid"_s, u"204     0 153...darkPurple"_s, u"204   51     0...darkRed"_s,
+            u"233 150 122...darkSalmon"_s, u"143 188 143...darkSeaGreen"_s, u"  72   61 139...darkSlateBlue"_s,
+            u"  47   79   79...darkSlateGray"_s, u"    0 206 209...darkTurquoise"_s, u"148     0 211...darkViolet"_s,
+            u"255 204     0...darkYellow"_s, u"255   20 147...deepPink"_s, u"    0 191 255...deepSkyBlue"_s,
+            u"105 105 105...dimGray"_s, u"  30 144 255...dodgerBlue"_s,
+            u"178   34   34...firebrick"_s, u"255 250 240...floralWhite"_s, u"  34 139   34...forestGreen"_s,
+            u"255     0 255...fuchsia"_s,
+            u"220 220 220...gainsboro"_s, u"248 248 255...ghostWhite"_s, u"255 215     0...gold"_s,
+            u"218 165   32...goldenrod"_s, u"136 136 136...gray"_s, u"    0 136     0...green"_s,
+            u"173 255   47...greenYellow"_s,
+            u"240 255 240...honeyDew"_s, u"255 105 180...hotPink"_s,
+            u"205   92   92...indianRed"_s, u"  75     0 130...indigo"_s, u"255 255 240...ivory"_s,
+            u"240 230 140...khaki"_s,
+            u"230 230 250...lavender"_s, u"255 240 245...lavenderBlush"_s, u"124 252     0...lawnGreen"_s,
+            u"255 250 205...lemonChiffon"_s, u"153 204 255...lightBlue"_s, u"240 128 128...lightCoral"_s,
+            u"224 255 255...lightCyan"_s, u"250 250 210...lightGoldenrodYellow"_s, u"221 221 221...lightGray"_s,
+            u"153 255 153...lightGreen"_s, u"255 182 193...lightPink"_s, u"255 153 255...lightPurple"_s,
+            u"255 153 153...lightRed"_s, u"255 160 122...lightSalmon"_s, u"  32 178 170...lightSeaGreen"_s,
+            u"135 206 250...lightSkyBlue"_s, u"119 136 153...lightSlateGray"_s, u"176 196 222...lightSteelBlue"_s,
+            u"255 255 153...lightYellow"_s, u"    0 255     0...lime"_s, u"  50 205   50...limeGreen"_s,
+            u"250 240 230...linen"_s,
+            u"255     0 255...magenta"_s, u"128     0     0...maroon"_s, u"102 205 170...mediumAquamarine"_s,
+            u"    0     0 205...mediumBlue"_s, u"186   85 211...mediumOrchid"_s, u"147 112 219...mediumPurple"_s,
+            u"  60 179 113...mediumSeaGreen"_s, u"123 104 238...mediumSlateBlue"_s,
+            u"    0 250 154...mediumSpringGreen"_s, u"  72 209 204...mediumTurquoise"_s,
+            u"199   21 133...mediumVioletRed"_s, u"  25   25 112...midnightBlue"_s, u"245 255 250...mintCream"_s,
+            u"255 228 225...mistyRose"_s, u"255 228 181...moccasin"_s,
+            u"255 222 173...navajoWhite"_s, u"    0     0 128...navy"_s,
+            u"253 245 230...oldLace"_s, u"128 128     0...olive"_s, u"107 142   35...oliveDrab"_s,
+            u"255 165     0...orange"_s, u"255   69     0...orangeRed"_s, u"218 112 214...orchid"_s,
+            u"238 232 170...paleGoldenrod"_s, u"152 251 152...paleGreen"_s, u"175 238 238...paleTurquoise"_s,
+            u"219 112 147...paleVioletRed"_s, u"255 239 213...papayaWhip"_s, u"255 218 185...peachPuff"_s,
+            u"205 133   63...peru"_s, u"255 192 203...pink"_s, u"221 160 221...plum"_s,
+            u"176 224 230...powderBlue"_s, u"255     0 153...purple"_s,
+            u"255   51     0...red"_s, u"188 143 143...rosyBrown"_s, u"  65 105 225...royalBlue"_s,
+            u"139   69   19...saddleBrown"_s, u"250 128 114...salmon"_s, u"244 164   96...sandyBrown"_s,
+            u"  46 139   87...seaGreen"_s, u"255 245 238...seashell"_s, u"160   82   45...sienna"_s,
+            u"192 192 192...silver"_s, u"135 206 235...skyBlue"_s, u"106   90 205...slateBlue"_s,
+            u"112 128 144...slateGray"_s, u"255 250 250...snow"_s, u"    0 255 127...springGreen"_s,
+            u"  70 130 180...steelBlue"_s,
+            u"210 180 140...tan"_s, u"    0 128 128...teal"_s, u"216 191 216...thistle"_s,
+            u"255   99   71...tomato"_s, u"  64 224 208...turquoise"_s,
+            u"238 130 238...violet"_s,
+            u"245 222 179...wheat"_s, u"255 255 255...white"_s, u"245 245 245...whiteSmoke"_s,
+            u"255 255     0...yellow"_s, u"154 205   50...yellowGreen"_s
+        }.join(u',');
+    QTest::newRow("Color scheme constants") << QList<int>{17} << 21
+        << u"  0...classic,  1...beige,  2...saturated,  3...primaryBasics,  4...earth,  5...jewels,  6...pastels,"
+           u"  7...desert,  8...gray,  9...brown,10...red,11...orange,12...purple,13...blue,14...green,"
+           u"15...rainbow,16...rainbow2,17...purpleBlue,18...plumTree,19...copper,20...seaGlass"_s;
+    QTest::newRow("Color variants") << QList<int>{18} << 7
+        << u"-1...shaded,  0...solid,  1...transparent,  2...black,  6...darkGray,  7...gray,  8...lightGray"_s;
+    QTest::newRow("Curve fitting constants") << QList<int>{20} << 6
+        << u"-5...pSpline,-4...log,-3...exp,-2...pow,  0...none,  1...linear"_s;
+    QTest::newRow("Date orders") << QList<int>{21} << 3 << u"1...ymd,2...mdy,3...dmy"_s;
+    QTest::newRow("DateTime scaling constants") << QList<int>{22} << 18
+        << u"  -1...year,  -2...quarter,  -3...month,  -4...week,  -5...day,  -6...hour,  -7...minute30,"
+           u"  -8...minute20,  -9...minute15,-10...minute10,-11...minute5,-12...minute,-13...second30,"
+           u"-14...second20,-15...second15,-16...second10,-17...second5,-18...second"_s;
+    QTest::newRow("Error bar calculations") << QList<int>{24} << 6
+        << u"0...none,1...stdError,2...stdDev,3...percent,4...constant,5...valueList"_s;
+    QTest::newRow("Error bar directions") << QList<int>{25} << 4 << u"0...none,1...plus,2...minus,3...both"_s;
+    QTest::newRow("Error bar shapes") << QList<int>{26} << 3 << u"0...none,1...rect,2...oval"_s;
+    QTest::newRow("File flags") << QList<int>{27} << 2 << u"1...addCounter,2...replace"_s;
+    QTest::newRow("Flag constants") << QList<int>{28} << 2 << u"0...off,1...on"_s;
+    QTest::newRow("Frequency line constants") << QList<int>{29} << 4
+        << u"0...none,1...frequency,2...ogive,3...reverseOgive"_s;
+    QTest::newRow("GanttChart appearance") << QList<int>{30, 62} << 4
+        << u"0...default,1...shadow,2...label,8...horizontal"_s;
+    QTest::newRow("Grid shapes") << QList<int>{32} << 4 << u"0...none,1...rect,2...poly,3...oval"_s;
+    QTest::newRow("High-Low chart constants") << QList<int>{34} << 3
+        << u"1...highLow,2...highLowClose,3...highLowCloseOpen"_s;
+    QTest::newRow("Histogram appearance") << QList<int>{37} << 6
+        << u"  0...default,  1...shadow,  2...label,  4...symbol,  8...horizontal,16...stacked"_s;
+    QTest::newRow("Horizontal alignments") << QList<int>{38} << 3 << u"1...left,2...center,3...right"_s;
+    QTest::newRow("Image resolutions") << QList<int>{39} << 2 << u"-1...print,  0...screen"_s;
+    QTest::newRow("Image sources") << QList<int>{40} << 4
+        << u"1...clipboard [deprecated],2...resource [deprecated],3...file,4...stream"_s;
+    QTest::newRow("JPEG image qualities") << QList<int>{41} << 5 << u"1...min,2...low,3...normal,4...high,5...max"_s;
+    QTest::newRow("Label locations") << QList<int>{42, 49} << 9
+        << u"1...topLeft,2...topCenter,3...topRight,4...centerLeft,5...centerCenter,6...centerRight,"
+           u"7...bottomLeft,8...bottomCenter,9...bottomRight"_s;
+    QTest::newRow("Legend marker types") << QList<int>{43} << 4 << u"0...automatic,1...rect,2...symbol,4...line"_s;
+    QTest::newRow("Line shapes") << QList<int>{44} << 6
+        << u"0...none,1...jump,2...step,3...poly,4...smooth,5...pchip"_s;
+    QTest::newRow("Moving average alignments") << QList<int>{50} << 4
+        << u"1...backward,2...forward,3...centeredBackward,4...centeredForward"_s;
+    QTest::newRow("Moving average calculations") << QList<int>{51} << 4
+        << u"0...none,1...average,2...median,3...exponential"_s;
+    QTest::newRow("Pie chart explode constants") << QList<int>{52} << 4 << u"  0...none,-1...all,-2...max,-3...min"_s;
+    QTest::newRow("PieChart appearance") << QList<int>{53} << 4
+        << u"  0...default,  1...shadow,  2...label,64...oval"_s;
+    QTest::newRow("Plane indices") << QList<int>{54} << 4 << u"0...all,1...xy,2...xz,3...yz"_s;
+    QTest::newRow("PolarChart appearance") << QList<int>{55, 56} << 5
+        << u"  0...default,  1...shadow,  2...label,  4...symbol,64...oval"_s;
+    QTest::newRow("RadialGauge appearance") << QList<int>{57} << 2 << u"0...default,1...shadow"_s;
+    QTest::newRow("Rect border constants") << QList<int>{58} << 4 << u"1...top,2...right,3...bottom,4...left"_s;
+    QTest::newRow("SankeyDiagram appearance") << QList<int>{59} << 2 << u"0...default,2...label"_s;
+    QTest::newRow("Scaling constants") << QList<int>{60} << 3 << u"1...linear,2...percent,3...log"_s;
+    QTest::newRow("Scan directionss") << QList<int>{61} << 3 << u"1...xxyy,2...xyxy,3...xyxy2"_s;
+    QTest::newRow("Series indices") << QList<int>{64} << 2 << u"-1...stacked,  0...all"_s;
+    QTest::newRow("Stacked label locations") << QList<int>{65} << 4
+        << u"1...totalsOut,2...totalsEdge,3...runningTotalsOut,4...runningTotalsEdge"_s;
+    QTest::newRow("Symbol constants") << QList<int>{66} << 135
+        << QStringList{
+            u"  -8...arrowheadFilledOutdent"_s, u"  -7...arrowheadFilledIndent"_s, u"  -6...arrowheadFilled"_s,
+            u"  -5...arrowheadOutlineOutdent"_s, u"  -4...arrowheadOutlineIndent"_s, u"  -3...arrowheadOutline"_s,
+            u"  -2...arrowheadOpen"_s, u"  -1...arrowheadBar"_s,
+            u"    0...none"_s, u"    1...cross"_s, u"    2...bullet"_s, u"    3...square"_s, u"    4...diamond"_s,
+            u"    5...triangleDown"_s, u"    6...triangleUp"_s, u"    7...plus"_s, u"    8...circle"_s,
+            u"    9...squareOutline"_s, u"  10...diamondOutline"_s, u"  11...triangleDownOutline"_s,
+            u"  12...triangleUpOutline"_s, u"  13...barHorizontal"_s, u"  14...barVertical"_s, u"  15...barLeft"_s,
+            u"  16...barRight"_s, u"  17...barTop"_s, u"  18...barBottom"_s,
+            u"  19...star3"_s, u"  20...star4"_s, u"  21...star5"_s, u"  22...star6"_s, u"  23...star7"_s,
+            u"  24...star8"_s, u"  25...spokes3"_s, u"  26...spokes4"_s, u"  27...spokes5"_s, u"  28...spokes6"_s,
+            u"  29...spokes7"_s, u"  30...spokes8"_s,
+            u"  31...triangleDownHalfLeft"_s, u"  32...triangleDownHalfRight"_s, u"  33...triangleUpHalfLeft"_s,
+            u"  34...triangleUpHalfRight"_s, u"  35...triangleLeftOutline"_s, u"  36...triangleLeft"_s,
+            u"  37...triangleLeftHalfUp"_s, u"  38...triangleLeftHalfDown"_s, u"  39...triangleRightOutline"_s,
+            u"  40...triangleRight"_s, u"  41...triangleRightHalfUp"_s, u"  42...triangleRightHalfDown"_s,
+            u"  43...circleHalfTop"_s, u"  44...circleHalfRight"_s, u"  45...circleHalfBottom"_s,
+            u"  46...circleHalfLeft"_s, u"  47...circleHalfLeftTop"_s, u"  48...circleHalfRightTop"_s,
+            u"  49...circleHalfRightBottom"_s, u"  50...circleHalfLeftBottom"_s, u"  51...circleQuarterTop"_s,
+            u"  52...circleQuarterRight"_s, u"  53...circleQuarterBottom"_s, u"  54...circleQuarterLeft"_s,
+            u"  55...circleQuarterLeftTop"_s, u"  56...circleQuarterRightTop"_s,
+            u"  57...circleQuarterRightBottom"_s, u"  58...circleQuarterLeftBottom"_s,
+            u"  59...circleTwoQuarterLeftRight"_s, u"  60...circleTwoQuarterTopBottom"_s,
+            u"  61...circleTwoQuarterLeftTopRightBottom"_s, u"  62...circleTwoQuarterRightTopLeftBottom"_s,
+            u"  63...circleThreeQuarterTop"_s, u"  64...circleThreeQuarterRight"_s,
+            u"  65...circleThreeQuarterBottom"_s, u"  66...circleThreeQuarterLeft"_s,
+            u"  67...circleThreeQuarterLeftTop"_s, u"  68...circleThreeQuarterRightTop"_s,
+            u"  69...circleThreeQuarterRightBottom"_s, u"  70...circleThreeQuarterLeftBottom"_s,
+            u"  71...squareHalfTop"_s, u"  72...squareHalfRight"_s, u"  73...squareHalfBottom"_s,
+            u"  74...squareHalfLeft"_s, u"  75...squareHalfLeftTop"_s, u"  76...squareHalfRightTop"_s,
+            u"  77...squareHalfRightBottom"_s, u"  78...squareHalfLeftBottom"_s, u"  79...squareQuarterTop"_s,
+            u"  80...squareQuarterRight"_s, u"  81...squareQuarterBottom"_s, u"  82...squareQuarterLeft"_s,
+            u"  83...squareQuarterLeftTop"_s, u"  84...squareQuarterRightTop"_s,
+            u"  85...squareQuarterRightBottom"_s, u"  86...squareQuarterLeftBottom"_s,
+            u"  87...squareTwoQuarterLeftRight"_s, u"  88...squareTwoQuarterTopBottom"_s,
+            u"  89...squareTwoQuarterLeftTopRightBottom"_s, u"  90...squareTwoQuarterRightTopLeftBottom"_s,
+            u"  91...squareThreeQuarterTop"_s, u"  92...squareThreeQuarterRight"_s,
+            u"  93...squareThreeQuarterBottom"_s, u"  94...squareThreeQuarterLeft"_s,
+            u"  95...squareThreeQuarterLeftTop"_s, u"  96...squareThreeQuarterRightTop"_s,
+            u"  97...squareThreeQuarterRightBottom"_s, u"  98...squareThreeQuarterLeftBottom"_s,
+            u"  99...diamondHalfTop"_s, u"100...diamondHalfRight"_s, u"101...diamondHalfBottom"_s,
+            u"102...diamondHalfLeft"_s, u"103...diamondHalfLeftTop"_s, u"104...diamondHalfRightTop"_s,
+            u"105...diamondHalfRightBottom"_s, u"106...diamondHalfLeftBottom"_s, u"107...diamondQuarterTop"_s,
+            u"108...diamondQuarterRight"_s, u"109...diamondQuarterBottom"_s, u"110...diamondQuarterLeft"_s,
+            u"111...diamondQuarterLeftTop"_s, u"112...diamondQuarterRightTop"_s,
+            u"113...diamondQuarterRightBottom"_s, u"114...diamondQuarterLeftBottom"_s,
+            u"115...diamondTwoQuarterLeftRight"_s, u"116...diamondTwoQuarterTopBottom"_s,
+            u"117...diamondTwoQuarterLeftTopRightBottom"_s, u"118...diamondTwoQuarterRightTopLeftBottom"_s,
+            u"119...diamondThreeQuarterTop"_s, u"120...diamondThreeQuarterRight"_s,
+            u"121...diamondThreeQuarterBottom"_s, u"122...diamondThreeQuarterLeft"_s,
+            u"123...diamondThreeQuarterLeftTop"_s, u"124...diamondThreeQuarterRightTop"_s,
+            u"125...diamondThreeQuarterRightBottom"_s, u"126...diamondThreeQuarterLeftBottom"_s
+        }.join(u',');
+    QTest::newRow("Text styles") << QList<int>{67} << 4 << u"0...plain,1...bold,2...italic,4...underline"_s;
+    QTest::newRow("Tick mark & label locations") << QList<int>{68} << 3 << u"1...in,2...center,3...out"_s;
+    QTest::newRow("VennDiagram appearance") << QList<int>{72} << 3 << u"0...default,2...label,8...horizontal"_s;
+    QTest::newRow("Vertical alignments") << QList<int>{73} << 4 << u"1...top,2...center,3...bottom,4...baseline"_s;
 }
 
 void TestPageContent::memberLists()
 {
     QFETCH(QList<int>, groups);
     QFETCH(int, entries);
+    QFETCH(QString, list);
 
-    const QString list = constants::memberList(groups.first());
     const QStringList fields = list.split(u',');
     QVERIFY2(fields.size() == entries,
              qPrintable(u"%1: entries expected %2, got %3"_s.arg(QTest::currentDataTag())
                             .arg(entries)
                             .arg(fields.size())));
-    for (const QString &field : fields)
-        QVERIFY2(field.contains(u"..."_s), qPrintable(u"malformed entry \"%1\""_s.arg(field)));
     for (int k : groups)
-        QVERIFY2(constants::memberList(k) == list, qPrintable(u"%1 does not show the list of %2"_s.arg(
-                                                       groupNameList()[k - 1], QTest::currentDataTag())));
+        QVERIFY2(constants::memberList(k) == list,
+                 qPrintable(u"%1 shows\n  %2\nexpected\n  %3"_s.arg(groupNameList()[k - 1],
+                                                                       constants::memberList(k), list)));
 }
 
 void TestPageContent::constantTotals()

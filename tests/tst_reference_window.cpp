@@ -5,10 +5,10 @@
 
 #include "app/about_window.h"
 #include "app/menu.h"
-#include "platform/fonts.h"
 #include "platform/menu_item.h"
 
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QMenu>
@@ -192,42 +192,72 @@ private slots:
         QCOMPARE(window->contentHeight(), 400);
     }
 
-    // The fonts of the window's Open, by the names the program designs with
-    // and as the platform resolves them; the captions keep their design
-    // bold, and the page popup its design font.
+    // The fonts of the window's Open, by the names the program
+    // designs with: the families asked for, written out here as the
+    // platform layer is to ask for them (the design family first, then
+    // installed families of the same kind: sans serif for "Arial" and
+    // "Verdana", fixed pitch for "Courier"), and the family that the
+    // packages the set-up installs (fonts-liberation2, fonts-dejavu-core)
+    // give. No family list: "System", the platform's standard interface
+    // font. The captions keep their design bold, and the page popup its
+    // design font.
     void runTimeFonts_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("family");
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<QString>("resolved");
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("fixedPitch");
+
+        const QStringList courier{"Courier", "Courier New", "Liberation Mono", "Nimbus Mono PS", "Cousine",
+                                  "DejaVu Sans Mono"};
+        const QStringList arial{"Arial", "Liberation Sans", "Arimo", "DejaVu Sans"};
+        const QStringList verdana{"Verdana", "DejaVu Sans"};
         for (const char *name : {"lsFunctionsByGroup", "lsFunctionsByName", "lsFormats", "lsNotes", "stWebLink",
                                  "stRequired", "stType", "stRange", "stDefault", "stNote"})
-            QTest::newRow(name) << name << "System" << 10 << false;
+            QTest::newRow(name) << name << QStringList() << QString() << 10 << false << false;
         for (const char *name : {"stFunctionHeader", "stArguments", "stExamples", "stDescription", "stFormats", "stNotes"})
-            QTest::newRow(name) << name << "System" << 10 << true;
+            QTest::newRow(name) << name << QStringList() << QString() << 10 << true << false;
         for (const char *name : {"txFunctionHeader", "lsArguments", "txExamples", "txFormats", "txNotes"})
-            QTest::newRow(name) << name << "Courier" << 11 << false;
-        QTest::newRow("lsConstants") << "lsConstants" << "Arial" << 11 << false;
-        QTest::newRow("txDescription") << "txDescription" << "Verdana" << 10 << false;
-        QTest::newRow("ppDispatcher") << "ppDispatcher" << "System" << 12 << false;
+            QTest::newRow(name) << name << courier << "Liberation Mono" << 11 << false << true;
+        QTest::newRow("lsConstants") << "lsConstants" << arial << "Liberation Sans" << 11 << false << false;
+        QTest::newRow("txDescription") << "txDescription" << verdana << "DejaVu Sans" << 10 << false << false;
+        QTest::newRow("ppDispatcher") << "ppDispatcher" << QStringList() << QString() << 12 << false << false;
     }
 
     void runTimeFonts()
     {
         QFETCH(QString, name);
-        QFETCH(QString, family);
+        QFETCH(QStringList, families);
+        QFETCH(QString, resolved);
         QFETCH(int, size);
         QFETCH(bool, bold);
+        QFETCH(bool, fixedPitch);
         QWidget *control = window->content()->findChild<QWidget *>(name);
         QVERIFY(control);
         const QFont font = control->font();
-        const QFont expected = platform::namedFont(family, size, bold);
         QCOMPARE(font.pixelSize(), size);
         QCOMPARE(font.bold(), bold);
-        QCOMPARE(font.families(), expected.families());
-        QCOMPARE(QFontInfo(font).family(), QFontInfo(expected).family());
-        QCOMPARE(QFontInfo(font).fixedPitch(), family == QLatin1String("Courier"));
+        if (families.isEmpty()) {
+            const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+            families = system.families();
+            resolved = QFontInfo(system).family();
+        } else {
+            // A machine that has a family listed before the one the set-up
+            // gives resolves that one.
+            for (const QString &family : std::as_const(families)) {
+                if (family == resolved)
+                    break;
+                if (QFontDatabase::hasFamily(family)) {
+                    resolved = family;
+                    break;
+                }
+            }
+        }
+        QCOMPARE(font.families(), families);
+        QCOMPARE(QFontInfo(font).family(), resolved);
+        QCOMPARE(QFontInfo(font).fixedPitch(), fixedPitch);
     }
 
     void argumentColumnsStandUnderTheirCaptions()
