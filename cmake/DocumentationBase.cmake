@@ -1,7 +1,8 @@
 # The rule for the documentation base address (QBREF_DOCUMENTATION_BASE):
 # "https://", a host name, an optional port, and nothing after it (no path,
-# not even "/"). It takes only what Qt's URL reading gives back unchanged and
-# a browser opens by that name:
+# not even "/"). It checks the following, so that Qt's URL reading gives
+# the address back unchanged and a browser takes the host for no IP address
+# and for no name that DNS cannot look up:
 # - a host name is one or more labels joined by "."; a label is lower-case
 #   letters, digits and hyphens, at most 63 characters, and neither begins
 #   nor ends with a hyphen (Qt lower-cases the host and refuses longer or
@@ -12,6 +13,8 @@
 #   into "127.0.0.1";
 # - the port is written without leading zeros (Qt would drop them) in
 #   1..65535.
+# An A-label ("xn--...") is taken as written: whether it is valid punycode
+# of an allowed name, which a browser requires, is not checked.
 # tests/documentation_bases.txt lists the cases that the build and the
 # program's tests both hold to.
 

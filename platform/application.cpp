@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QWindow>
 
 namespace platform {
@@ -51,9 +52,9 @@ void Application::updateMenus()
 {
     if (m_updatingMenus || !m_menuBar)
         return;
-    m_updatingMenus = true;
+    const QScopedValueRollback updating(m_updatingMenus, true);
     // The items take their final states once, when the pass is over.
-    m_menuBar->holdEnabledStates();
+    const MenuBar::EnabledStatesHold held(*m_menuBar);
     // Every item is enabled but the Edit items that cannot act on the
     // focused text.
     m_menuBar->forEach([](MenuItem *item) {
@@ -62,8 +63,6 @@ void Application::updateMenus()
     guarded([this] { Event_EnableMenuItems(); });
     if (Window *window = frontmostWindow())
         guarded([window] { window->raiseEnableMenuItems(); });
-    m_menuBar->releaseEnabledStates();
-    m_updatingMenus = false;
 }
 
 void Application::menuItemChosen(MenuItem *item)

@@ -513,8 +513,9 @@ QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modif
 {
     // Qt's tree moves to the first row from no current row, whatever the
     // key. End and Page Down move as if a row were current instead: End
-    // from row 0, to the last row; Page Down a page on from the first row
-    // in view, wherever the list was scrolled to.
+    // from the first row, to the last row; Page Down a page on from the
+    // first row in view, wherever the list was scrolled to (from the first
+    // row when none is in view).
     if (currentIndex().isValid() || (action != MoveEnd && action != MovePageDown))
         return QTreeWidget::moveCursor(action, modifiers);
     QModelIndex first = action == MovePageDown ? indexAt(QPoint(0, 0)) : QModelIndex();
@@ -524,7 +525,8 @@ QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modif
         return first;
     QModelIndex target;
     {
-        // Row 0 is current only for the move, unseen by the view.
+        // The row moved from is current only for the move, unseen by the
+        // view.
         const QSignalBlocker unseen(selectionModel());
         selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
         target = QTreeWidget::moveCursor(action, modifiers);

@@ -22,9 +22,9 @@ namespace platform {
 // Change is raised once for every change of the selected row: by the user,
 // by code, and when the selected row vanishes. Without a selection there is
 // no current row: the first arrow key, Home or Page Up selects row 0, End
-// the last row and Page Down the row a page below row 0. No row draws a
-// focus frame. Qt's own keyboard search is off; a double-click raises
-// DoubleClick and toggles nothing by itself.
+// the last row and Page Down the row a page below the first row in view.
+// No row draws a focus frame. Qt's own keyboard search is off; a
+// double-click raises DoubleClick and toggles nothing by itself.
 //
 // Every row holds any number of cell texts; only the first columnCount()
 // are shown, the others are kept with the row.

@@ -57,21 +57,9 @@ void MenuItem::setShortcut(const QString &shortcut)
 void MenuItem::setEnabled(bool enabled)
 {
     m_enabled = enabled;
-    if (!root()->m_holdingStates)
+    const auto *bar = qobject_cast<const MenuBar *>(root());
+    if (!bar || !bar->holdsEnabledStates())
         m_action->setEnabled(enabled);
-}
-
-void MenuItem::holdEnabledStates()
-{
-    m_holdingStates = true;
-}
-
-void MenuItem::releaseEnabledStates()
-{
-    m_holdingStates = false;
-    // Qt passes a state that does not change over, so only real changes
-    // reach the menus.
-    forEach([](MenuItem *item) { item->m_action->setEnabled(item->m_enabled); });
 }
 
 const MenuItem *MenuItem::root() const
@@ -154,6 +142,19 @@ void MenuBar::installIn(QMenuBar *bar) const
 {
     for (MenuItem *menu : children())
         bar->addAction(menu->action());
+}
+
+MenuBar::EnabledStatesHold::EnabledStatesHold(MenuBar &bar) : m_bar(bar)
+{
+    m_bar.m_holdingStates = true;
+}
+
+MenuBar::EnabledStatesHold::~EnabledStatesHold()
+{
+    m_bar.m_holdingStates = false;
+    // Qt passes a state that does not change over, so only real changes
+    // reach the menus.
+    m_bar.forEach([](MenuItem *item) { item->action()->setEnabled(item->isEnabled()); });
 }
 
 } // namespace platform

@@ -43,14 +43,7 @@ public:
     void setShortcut(const QString &shortcut); // "Cmd+W"; "Cmd" is Qt's Ctrl, Command on macOS
 
     bool isEnabled() const { return m_enabled; }
-    void setEnabled(bool enabled);
-
-    // While a menu-enabling pass holds the states of a menu bar, items only
-    // note the state they are given; releasing hands each item's last state
-    // to Qt at once. An item that went off and on again in one pass would
-    // otherwise make a menu bar worked from the keyboard lose its place.
-    void holdEnabledStates();
-    void releaseEnabledStates();
+    void setEnabled(bool enabled); // only noted while the menu bar's states are held
 
     bool isSeparator() const { return m_text == QLatin1String("-"); }
 
@@ -84,7 +77,6 @@ private:
     QString m_text;
     QString m_shortcut;
     bool m_enabled = true;
-    bool m_holdingStates = false; // on the root of a menu bar
     bool m_autoEnabled = true;
     int m_index = -1;
 };
@@ -108,6 +100,28 @@ public:
 
     // Shows the menus in a Qt menu bar (a window's, or the application's).
     void installIn(QMenuBar *bar) const;
+
+    // Holds the enabled states of the bar's items while it lives, as a
+    // menu-enabling pass does: the items only note the state they are
+    // given, and when the hold ends each hands its last state to Qt once.
+    // An item that went off and on again in one pass would otherwise make
+    // a menu bar worked from the keyboard lose its place.
+    class EnabledStatesHold
+    {
+    public:
+        [[nodiscard]] explicit EnabledStatesHold(MenuBar &bar);
+        ~EnabledStatesHold();
+        EnabledStatesHold(const EnabledStatesHold &) = delete;
+        EnabledStatesHold &operator=(const EnabledStatesHold &) = delete;
+
+    private:
+        MenuBar &m_bar;
+    };
+
+    bool holdsEnabledStates() const { return m_holdingStates; }
+
+private:
+    bool m_holdingStates = false;
 };
 
 } // namespace platform

@@ -36,7 +36,8 @@ bool qtReadsTheBaseBack(const QUrl &link, const QString &address)
 // is no DNS name (labels of letters, digits and hyphens, 253 characters at
 // most), a host whose last label is a number (decimal, or hex after "0x"),
 // which browsers take for an IPv4 address, and port 0, where nothing
-// listens.
+// listens. An A-label ("xn--...") counts as written: whether it is valid
+// punycode, which a browser requires, is not judged here.
 bool aBrowserOpensTheBase(const QUrl &link)
 {
     const QString host = link.host(QUrl::FullyEncoded);
@@ -94,7 +95,7 @@ private slots:
 
     // The cases that the build's configure check is tested on as well
     // (documentation_base_rule): the build takes exactly the bases whose
-    // links Qt reads back as written and a browser opens.
+    // links Qt reads back as written and that pass the browser checks above.
     void theBuildAndTheProgramHoldOneRule_data()
     {
         QTest::addColumn<QString>("address");

@@ -199,27 +199,38 @@ private slots:
         QTRY_VERIFY(edit->isEnabled());
     }
 
-    // A pass hands Qt each item's final state once: the Edit menu that the
-    // pass turns on and the window off again never changes for Qt, which
-    // would make a menu bar worked from the keyboard lose its place.
+    // A pass hands Qt each item's final state once: a menu or an item in a
+    // menu that the pass turns on and the window off again never changes
+    // for Qt, which would make a menu bar worked from the keyboard lose its
+    // place.
+    void aPassChangesOnlyWhatEndsDifferent_data()
+    {
+        QTest::addColumn<QString>("off");
+        QTest::newRow("a menu") << "EditMenu"; // off anyway while no control has the focus
+        QTest::newRow("an item in a menu") << "FileClose";
+    }
+
     void aPassChangesOnlyWhatEndsDifferent()
     {
+        QFETCH(QString, off);
         EditingWindow window;
+        window.switchedOff = off;
         window.installMenuBar(&Menu::Menu());
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.focusNoControl();
-        QAction *edit = Menu::Menu().findItem(QStringLiteral("EditMenu"))->action();
-        QVERIFY(!edit->isEnabled());
+        QAction *item = Menu::Menu().findItem(off)->action();
+        QVERIFY(!item->isEnabled());
 
-        QSignalSpy changes(edit, &QAction::changed);
+        QSignalSpy changes(item, &QAction::changed);
         application->updateMenus();
         application->updateMenus();
         QCOMPARE(changes.count(), 0);
+        window.switchedOff.clear();
         window.area->setFocus();
         QTRY_COMPARE(changes.count(), 1);
-        QVERIFY(edit->isEnabled());
+        QVERIFY(item->isEnabled());
     }
 
     // The enabling pass turns on only the Edit items that can act on the
