@@ -4,6 +4,8 @@
 
 #include "test_support.h"
 
+#include "content/function_groups.h"
+
 #include <QTest>
 
 namespace {
@@ -80,6 +82,109 @@ private slots:
         QVERIFY(names.indexOf("Barcode39") < names.indexOf("Barcode93"));
         QVERIFY(!names.contains(QStringLiteral("TableCellPadding")));
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 247);
+    }
+
+    // Each group opens into its own members, in the order the group stores
+    // them. Every name stays in some group when a member moves to another
+    // group or two members change places, so only a look into each group
+    // shows such a fault.
+    void eachGroupOpensIntoItsMembers_data()
+    {
+        QTest::addColumn<int>("k"); // the group's place in the list, from 1
+        QTest::addColumn<QString>("members");
+        QTest::newRow("Axes") << 1
+            << "AxisLabelBackground,AxisLabelBackgroundOptions,AxisLabelOptions,AxisLabelStyle,"
+               "AxisLabelText,AxisLine,AxisMajorTickLabelBackground,AxisMajorTickLabelBackgroundOptions,"
+               "AxisMajorTickLabelOptions,AxisMajorTickLabelStyle,AxisMajorTickLabelTexts,"
+               "AxisMajorTicks,AxisMinorTickLabelBackground,AxisMinorTickLabelBackgroundOptions,"
+               "AxisMinorTickLabelOptions,AxisMinorTickLabelStyle,AxisMinorTickLabelTexts,"
+               "AxisMinorTicks,AxisOptions,Scaling,ScalingOptions";
+        QTest::newRow("Backgrounds") << 2
+            << "Background,BackgroundOptions,BackgroundPict,ChartBackground,ChartBackgroundOptions,"
+               "ChartBackgroundPict";
+        QTest::newRow("Barcodes") << 3
+            << "Barcode128,Barcode39,Barcode93,BarcodeCodabar,BarcodeEAN,BarcodeI25,BarcodePDF417,"
+               "BarcodeQR,BarcodeUPC";
+        QTest::newRow("Charts") << 4
+            << "AreaChart,AreaChart2D,AreaChartOptions,BarChart,BarChart2D,BarChartOptions,BoxPlot,"
+               "BoxPlotOptions,BubbleChart,BubbleChart2D,BubbleChartOptions,CandlestickChart,"
+               "CandlestickChart2D,CandlestickChartOptions,ChordDiagram,ChordDiagramData,"
+               "ChordDiagramLinkColorScheme,ChordDiagramLinkLabel,ChordDiagramLinkStyle,"
+               "ChordDiagramNodeColorScheme,ChordDiagramNodeLabel,ChordDiagramNodeStyle,"
+               "ChordDiagramOptions,CircularBarChart,ContourPlot,ContourPlotOptions,DensityPlot,"
+               "DensityPlotOptions,GanttChart,GanttChartOptions,HeatMap,HeatMapOptions,HighLowChart,"
+               "HighLowChart2D,HighLowChartOptions,Histogram,HistogramOptions,HistogramRange,"
+               "LinearGauge,LinearMeter,LineChart,LineChart2D,PieChart,PieChartAuxLines,"
+               "PieChartCenterLabelBackground,PieChartCenterLabelBackgroundOptions,"
+               "PieChartCenterLabelStyle,PieChartCenterLabelText,PieChartExplodeDepths,PieChartExplodes,"
+               "PieChartInnerLabelBackground,PieChartInnerLabelBackgroundOptions,"
+               "PieChartInnerLabelStyle,PieChartInnerLabelTexts,PieChartLabelOptions,PolarChart,"
+               "PolarChartOptions,RadarChart,RadarChartOptions,RadialGauge,SankeyDiagram,"
+               "SankeyDiagramData,SankeyDiagramLinkColorScheme,SankeyDiagramLinkLabel,"
+               "SankeyDiagramLinkStyle,SankeyDiagramNodeColorScheme,SankeyDiagramNodeLabel,"
+               "SankeyDiagramNodeStyle,SankeyDiagramOptions,ScatterChart,ScatterChart2D,TreeMap,"
+               "TreeMapOptions,VectorPlot,VectorPlot2D,VectorPlotOptions,VennDiagram,ViolinPlot,"
+               "ViolinPlotOptions";
+        QTest::newRow("Curve Fitting") << 5
+            << "CurveFitting,CurveFittingLineStyle,CurveFittingOptions";
+        QTest::newRow("Data") << 6
+            << "ChartData,ChartDataLowerLimits,ChartDataOptions,ChartDataRead,ChartDataUpperLimits,"
+               "ChartDataWrite";
+        QTest::newRow("Drop Lines") << 7
+            << "DropLineStyle,DropLineReferenceLine,DropLineReferencePoint,DropLineReferenceSeries";
+        QTest::newRow("Error Bars") << 8
+            << "ErrorBarData,ErrorBars,ErrorBarStyle,ErrorBarStyle2D";
+        QTest::newRow("Format") << 9
+            << "DateTimeOptions,HyphenationOptions,SetDecimalPoint,SetThousandsSep";
+        QTest::newRow("Graphics Primitives") << 10
+            << "AddArc,AddArrow,AddArrowExt,AddEllipse,AddFrame,AddLine,AddMultigon,AddOval,AddPath,"
+               "AddPicture,AddPolygon,AddPolyline,AddRect,AddRoundFrame,AddRoundPolygon,AddRoundRect,"
+               "AddSlice,AddSmoothPolygon,AddSmoothPolyline,AddSymbol,AddSymbolsOnPath,AddText,"
+               "AddTextOnPath";
+        QTest::newRow("Grids") << 11
+            << "GridFrame,GridLocation,MajorGridLineColors,MajorGridLinePatterns,MajorGridLineWidths,"
+               "MajorGridStripeColors,MajorGridStripePatterns,MinorGridLineColors,MinorGridLinePatterns,"
+               "MinorGridLineWidths,MinorGridStripeColors,MinorGridStripePatterns";
+        QTest::newRow("Layout") << 12
+            << "CloseChart,CloseDrawing,CloseGroup,CloseTable,CloseTag,CloseView,OpenChart,OpenDrawing,"
+               "OpenGroup,OpenTable,OpenTag,OpenView";
+        QTest::newRow("Legend") << 13
+            << "LegendBackground,LegendBackgroundOptions,LegendColorScale,LegendColorTones,"
+               "LegendOptions,LegendStyle,LegendTexts,LegendTitle";
+        QTest::newRow("Moving Averages") << 14
+            << "MovingAverage,MovingAverageLineStyle,MovingAverageOptions";
+        QTest::newRow("Output") << 15
+            << "SaveAsBMPFile,SaveAsEMFFile,SaveAsGIFFile,SaveAsJPGFile,SaveAsPDFFile,SaveAsPNGFile,"
+               "SaveAsSVGFile,SaveAsTIFFile,SaveAsWebPFile,SendToClipboard";
+        QTest::newRow("Styles") << 16
+            << "ArrowStyle,BarStyle,BorderColorScheme,BorderStyle,FillColorScale,FillColorScheme,"
+               "FillStyle,LabelBackground,LabelBackgroundOptions,LabelOptions,LabelStyle,LabelTexts,"
+               "LineColorScheme,LineStyle,PictureStyle,ShadowStyle,SymbolColorScheme,SymbolStyle";
+        QTest::newRow("Table") << 17
+            << "TableCellBackground,TableCellBorderBottom,TableCellBorderLeft,TableCellBorderRect,"
+               "TableCellBorderRight,TableCellBorderTop,TableCellStyle,TableColumnAlignments,"
+               "TableColumnAlternateBackgrounds,TableColumnGap,TableColumnWidths,TableRowAlignments,"
+               "TableRowAlternateBackgrounds,TableRowGap,TableRowHeights,TableTexts";
+        QTest::newRow("Tag") << 18
+            << "TagPicture,TagSymbol,TagText";
+        QTest::newRow("Title") << 19
+            << "TitleBackground,TitleBackgroundOptions,TitleOptions,TitleStyle,TitleSubStyle,TitleText";
+    }
+
+    void eachGroupOpensIntoItsMembers()
+    {
+        QFETCH(int, k);
+        QFETCH(QString, members);
+        const QString group = QString::fromLatin1(QTest::currentDataTag());
+        const QStringList names = members.split(QLatin1Char(','));
+        QCOMPARE(function_groups::memberList(k), members);
+
+        platform::ListBox *groups = window->lsFunctionsByGroup;
+        const int folder = k - 1;
+        QCOMPARE(groups->cell(folder, 0), group);
+        groups->setExpanded(folder, true);
+        QCOMPARE(groups->rowCount(), function_groups::groupCount + names.size());
+        QCOMPARE(rowTexts(groups).mid(folder + 1, names.size()), names);
     }
 
     void dropLinesKeepTheirStoredOrder()
