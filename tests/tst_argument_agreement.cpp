@@ -1,6 +1,7 @@
 // Agreement of the argument tables with the rest of the reference content: the values the
 // example scripts pass, the constant groups of the Constants page and the defaults the
-// description texts state. Everything is read through the lookups the program itself uses.
+// description texts state; and of each row with its own type word. Everything is read through
+// the lookups the program itself uses.
 
 #include "content/descriptions/descriptions.h"
 #include "content/examples/examples.h"
@@ -794,8 +795,10 @@ class TestArgumentAgreement : public QObject {
 private slots:
     void examplesFitTheirRows_data();
     void examplesFitTheirRows();
-    void constantArgumentsCoverTheirGroups_data();
+    void constantArgumentsCoverTheirGroups_data() { argumentTables(); }
     void constantArgumentsCoverTheirGroups();
+    void typeWordsAgreeWithTheirRows_data() { argumentTables(); }
+    void typeWordsAgreeWithTheirRows();
     void statedDefaults_data();
     void statedDefaults();
     void descriptionCallsFitTheirRows_data() { descriptionKeys(); }
@@ -806,6 +809,7 @@ private slots:
     void argumentWordsAreKnown();
 
 private:
+    static void argumentTables();
     static void descriptionKeys();
 };
 
@@ -837,9 +841,7 @@ void TestArgumentAgreement::examplesFitTheirRows()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
 }
 
-// An argument that takes a constant group has a range that covers the whole group and a default
-// that is one of its constants or a value within the range.
-void TestArgumentAgreement::constantArgumentsCoverTheirGroups_data()
+void TestArgumentAgreement::argumentTables()
 {
     QTest::addColumn<QString>("function");
     signatures::forEachArgumentTable([](const signatures::ArgumentTable &table) {
@@ -848,6 +850,8 @@ void TestArgumentAgreement::constantArgumentsCoverTheirGroups_data()
     });
 }
 
+// An argument that takes a constant group has a range that covers the whole group and a default
+// that is one of its constants or a value within the range.
 void TestArgumentAgreement::constantArgumentsCoverTheirGroups()
 {
     QFETCH(QString, function);
@@ -892,6 +896,60 @@ void TestArgumentAgreement::constantArgumentsCoverTheirGroups()
         if (!inRange)
             problems.append(u"%1: default %2 is no constant of \"%3\" and no value within %4"_s.arg(
                 describe(function, row), defaultValue, group.name, row.range.toString().trimmed()));
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
+}
+
+// What a row's type word says of its range and default. An "int" or "int[]" row takes whole
+// numbers: its range bounds and every number of its default are whole. A text ("str", "styt")
+// ranges over lengths, whole and not negative, and no number is its default. A colour ("rgba")
+// has components up to 255 and a colour, or none, for its default. A flag's default, "on" or
+// "off", belongs to an "int" row of range 0..1. An empty or blank range says nothing.
+void TestArgumentAgreement::typeWordsAgreeWithTheirRows()
+{
+    QFETCH(QString, function);
+    const signatures::ArgumentTable *table = signatures::findArgumentTable(function);
+    QVERIFY(table);
+    static const QRegularExpression whole(u"^[+-]?\\d+$"_s);
+    static const QStringList noValue{u"(required)"_s, u"(autom.)"_s, u"see desc."_s};
+    QStringList problems;
+    for (const signatures::ArgumentRow &row : table->rows) {
+        const QStringView type = row.type;
+        const QString range = row.range.toString().remove(u' ');
+        const QString low = range.section(u".."_s, 0, 0);
+        const QString high = range.section(u".."_s, 1);
+        const QString defaultValue = row.defaultValue.toString();
+        const QStringList tokens = defaultValue.split(u' ', Qt::SkipEmptyParts);
+        auto problem = [&](const QString &what) {
+            problems.append(u"%1 (%2 %3, default %4): %5"_s.arg(describe(function, row), type.toString(),
+                                                                 row.range.toString().trimmed(), defaultValue, what));
+        };
+        const bool ranged = !range.isEmpty();
+        const bool wholeBounds = whole.match(low).hasMatch() && whole.match(high).hasMatch();
+
+        if (type == u"int" || type == u"int[]") {
+            if (ranged && !wholeBounds)
+                problem(u"a bound is no whole number"_s);
+            for (const QString &token : tokens) {
+                double number = 0;
+                if (isNumber(token, &number) && !whole.match(token).hasMatch())
+                    problem(u"the default holds %1, no whole number"_s.arg(token));
+            }
+        } else if (type == u"str" || type == u"styt") {
+            if (ranged && (!wholeBounds || low.startsWith(u'-') || high.startsWith(u'-')))
+                problem(u"a length is no whole number of at least 0"_s);
+            double number = 0;
+            if (isNumber(defaultValue, &number))
+                problem(u"a number for the default of a text"_s);
+        } else if (type == u"rgba") {
+            if (!wholeBounds || high.toInt() != 255)
+                problem(u"no range of colour components up to 255"_s);
+            if (!hexColour(defaultValue) && !colourOfName(defaultValue) && defaultValue != u"none" &&
+                !noValue.contains(defaultValue))
+                problem(u"the default is no colour"_s);
+        }
+        if ((defaultValue == u"on" || defaultValue == u"off") && (type != u"int" || range != u"0..1"))
+            problem(u"a flag's default outside an \"int\" row of range 0..1"_s);
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"\n"_s)));
 }
