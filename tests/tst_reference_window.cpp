@@ -753,6 +753,40 @@ private slots:
         QCOMPARE(window->txDescription->geometry(), QRect(278, 298, 525, 87));
     }
 
+    // The window opens inactive, and its function panes are grey until it
+    // is first activated, as whenever it is inactive; activation turns them
+    // black and another active window grey again. The format and note
+    // texts stay black throughout.
+    void theFunctionPanesFollowTheWindowsActivation()
+    {
+        auto colours = [this] {
+            QStringList names;
+            for (const platform::TextArea *pane : {window->txFunctionHeader, window->txExamples, window->txDescription,
+                                                   window->txFormats, window->txNotes})
+                names.append(pane->textColor().name());
+            return names;
+        };
+        const QString black = QStringLiteral("#000000");
+        const QString grey = QStringLiteral("#888888");
+        const QStringList inactive{grey, grey, grey, black, black};
+        const QStringList active{black, black, black, black, black};
+
+        QVERIFY(!window->isActiveWindow());
+        QCOMPARE(colours(), inactive);
+        activate();
+        QCOMPARE(colours(), active);
+
+        QWidget other;
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!window->isActiveWindow());
+        QCOMPARE(colours(), inactive);
+        activate();
+        QCOMPARE(colours(), active);
+    }
+
     void inactiveWindowsGreyTheirFunctionPanes()
     {
         window->setActiveState(true);
