@@ -50,9 +50,42 @@ private:
 
     void showPage(int page) { window->ppDispatcher->setListIndex(page); }
 
+    // One step as the user takes it: "page <row of the popup>", a click or
+    // a Ctrl+click on the row with a given text in the page's list ("click
+    // Charts", "ctrl-click AddArc"), or the Right key, which goes to the
+    // focused widget.
+    void userStep(const QString &step)
+    {
+        if (step.startsWith(QLatin1String("page "))) {
+            const int row = window->ppDispatcher->findText(step.mid(5));
+            QVERIFY2(row >= 0, qPrintable(step));
+            window->ppDispatcher->setListIndex(row);
+            return;
+        }
+        if (step == QLatin1String("Right")) {
+            QVERIFY2(QApplication::focusWidget(), qPrintable(step));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            return;
+        }
+        platform::ListBox *list = listOf(window->ppDispatcher->listIndex());
+        const QString text = step.section(QLatin1Char(' '), 1);
+        const QList<QTreeWidgetItem *> rows = list->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        QVERIFY2(rows.size() == 1, qPrintable(step));
+        list->scrollToItem(rows.first());
+        const Qt::KeyboardModifiers modifiers =
+            step.startsWith(QLatin1String("ctrl-click ")) ? Qt::ControlModifier : Qt::NoModifier;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(rows.first()).center());
+    }
+
     platform::ListBox *listOf(int page) const
     {
-        return page == ByName ? window->lsFunctionsByName : window->lsFunctionsByGroup;
+        switch (page) {
+        case ByName: return window->lsFunctionsByName;
+        case Constants: return window->lsConstants;
+        case Formats: return window->lsFormats;
+        case Notes: return window->lsNotes;
+        default: return window->lsFunctionsByGroup;
+        }
     }
 
 private slots:
@@ -406,6 +439,57 @@ private slots:
         window->lsFunctionsByName->setListIndex(-1);
         showPage(ByGroup);
         QCOMPARE(window->lsFunctionsByGroup->listIndex(), -1);
+    }
+
+    // What a page switch leaves on the function page it shows, after steps
+    // taken as the user takes them. A group list without a selection, or
+    // with a folder row selected, carries over as no selection, whatever
+    // the name list held before; back on "Functions by Group" the triangle
+    // shows open exactly while a group is open there, whatever the page
+    // left showed.
+    void switchingToAFunctionPage_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("selected"); // in the list of the page shown at the end
+        QTest::addColumn<bool>("triangleOpen");
+
+        QTest::newRow("no group selection over a name selection")
+            << QStringList{"page Functions by Name", "click AddArc", "page Functions by Group", "ctrl-click AddArc",
+                           "page Functions by Name"}
+            << "" << false;
+        QTest::newRow("a folder row over a name selection")
+            << QStringList{"page Functions by Name", "click AddArc", "page Functions by Group", "click Charts",
+                           "page Functions by Name"}
+            << "" << false;
+        QTest::newRow("every group closed, from Constants with a group open")
+            << QStringList{"page Constants", "click AreaChart appearance", "Right", "page Functions by Group"} << ""
+            << false;
+        QTest::newRow("every group closed, from Format Specifiers")
+            << QStringList{"page Format Specifiers", "page Functions by Group"} << "" << false;
+        QTest::newRow("every group closed, from no name selection")
+            << QStringList{"page Functions by Name", "page Functions by Group"} << "" << false;
+        QTest::newRow("a group open, from Constants with every group closed")
+            << QStringList{"click Barcodes", "Right", "page Constants", "page Functions by Group"} << "Barcodes"
+            << true;
+    }
+
+    void switchingToAFunctionPage()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, selected);
+        QFETCH(bool, triangleOpen);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (const QString &step : std::as_const(steps)) {
+            userStep(step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        const platform::ListBox *list = listOf(window->ppDispatcher->listIndex());
+        QCOMPARE(static_cast<QWidget *>(QApplication::focusWidget()), static_cast<const QWidget *>(list));
+        QCOMPARE(list->text(), selected);
+        QCOMPARE(window->btOpenCloseAll->value(), triangleOpen);
+        QCOMPARE(window->txFunctionHeader->text(), QString());
     }
 
     void otherPagesDoNotCarryOver()
