@@ -416,6 +416,42 @@ private slots:
         QCOMPARE(list.listIndex(), 0);
     }
 
+    // Ctrl+click on the selected row clears the selection, and the current
+    // row goes with it: the next arrow key selects row 0, as in a list that
+    // never had a selection, not a neighbour of the row that was cleared.
+    void controlClickClearsTheSelectionAndTheCurrentRow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Up") << int(Qt::Key_Up);
+    }
+
+    void controlClickClearsTheSelectionAndTheCurrentRow()
+    {
+        QFETCH(int, key);
+        platform::ListBox list;
+        int changes = 0;
+        list.change.attach([&changes] { ++changes; });
+        for (const char *text : {"first", "second", "third", "fourth"})
+            list.addRow(QString::fromLatin1(text));
+        list.resize(200, 200);
+        list.show();
+        list.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
+        const QRect third = list.visualItemRect(list.topLevelItem(2));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, third.center());
+        QCOMPARE(list.listIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), &list);
+
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, third.center());
+        QCOMPARE(list.listIndex(), -1);
+        QCOMPARE(changes, 2);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(list.listIndex(), 0);
+        QCOMPARE(changes, 3);
+    }
+
     void noRowDrawsAFocusFrame()
     {
         platform::ListBox list;
