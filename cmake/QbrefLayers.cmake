@@ -1,20 +1,55 @@
-# The three layers and what each may include.
+# The three layers and what each may include (LayerRules.cmake).
 #
 # Include roots: a layer's target is given a folder of its own in the build
 # tree that holds links to its source folders and nothing else, so that
-# #include "platform/..." does not even resolve in a content source.
+# #include "platform/..." does not even resolve in a content source. The
+# application library also sees the roots of the layers it is built on.
 #
 # The include check: spellings can still reach another layer
 # ("../platform/x.h", an absolute path, <qt6/QtWidgets/QWidget> through the
 # system include path), so the check judges what the compiler read, never
-# how a line was written (cmake/CheckLayerIncludes.cmake). Every header of a
-# layer's folders is compiled on its own, as a one-line unit of the layer's
-# library, so that each header has a list of its own, whoever includes it.
-# Before the library is put together the check reads the lists of all its
-# units: a header's by the header's folder, a source's by its own.
+# how a line was written (CheckLayerIncludes.cmake). Every header of the
+# layer folders is compiled on its own, as a one-line unit of the library
+# that holds its folder, so that each header has a list of its own, whoever
+# includes it. Before a checked target is linked the check reads the lists
+# of all its units: a header's by the header's folder, a source's by its
+# own.
+#
+# At the end of configuring, the build refuses what the check could not
+# judge: a folder of the layers that no checked target holds, a file of
+# theirs that is neither a source of a checked target, nor a header compiled
+# on its own, nor declared data, and a checked target built as a unity build
+# or with precompiled headers.
+
+include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/LayerRules.cmake)
 
 set(_qbref_layer_recorder ${CMAKE_CURRENT_LIST_DIR}/record_includes.sh)
 set(_qbref_layer_check ${CMAKE_CURRENT_LIST_DIR}/CheckLayerIncludes.cmake)
+set(_qbref_layer_rules ${CMAKE_CURRENT_LIST_DIR}/LayerRules.cmake)
+set(_qbref_judged_files ${PROJECT_BINARY_DIR}/include_check/compiled_on_their_own.txt)
+
+# The check tells our files from generated ones by the tree that holds them.
+file(REAL_PATH "${PROJECT_SOURCE_DIR}" _qbref_source_root)
+file(REAL_PATH "${PROJECT_BINARY_DIR}" _qbref_binary_root)
+cmake_path(IS_PREFIX _qbref_binary_root "${_qbref_source_root}" NORMALIZE _qbref_source_in_build)
+if(_qbref_source_in_build)
+    message(FATAL_ERROR
+        "The build folder ${PROJECT_BINARY_DIR} is or holds the source tree, so that the include check "
+        "would take every source for a generated file. Build in a folder of its own, such as "
+        "cmake -S ${PROJECT_SOURCE_DIR} -B ${PROJECT_SOURCE_DIR}/build, and remove the CMakeCache.txt "
+        "and CMakeFiles/ that this run left in ${PROJECT_BINARY_DIR}.")
+endif()
+foreach(_qbref_folder IN LISTS QBREF_LAYER_FOLDER_NAMES)
+    set(_qbref_folder_path "${_qbref_source_root}/${_qbref_folder}")
+    cmake_path(IS_PREFIX _qbref_folder_path "${_qbref_binary_root}" NORMALIZE _qbref_build_in_layer)
+    if(_qbref_build_in_layer)
+        message(FATAL_ERROR
+            "The build folder ${PROJECT_BINARY_DIR} lies in ${_qbref_folder}/, whose files the include "
+            "check judges as sources. Build in a folder of its own, such as "
+            "cmake -S ${PROJECT_SOURCE_DIR} -B ${PROJECT_SOURCE_DIR}/build.")
+    endif()
+endforeach()
 
 # Qt's header root, the folder above QtCore/.
 get_target_property(_qbref_qt_core_dirs Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
@@ -62,32 +97,70 @@ function(qbref_layer_include_root target)
     set_property(TARGET ${target} PROPERTY QBREF_LAYER_FOLDERS ${ARGN})
 endfunction()
 
-# Compiles each header of target's folders on its own and checks the
-# includes of all of target's units as the first step of making the library,
-# so that everything built on a layer (the program, a test, the benchmark)
-# waits for it, and the library is not made while it fails.
+# The files of folder, recursively, as paths relative to the source tree;
+# none whose name, or whose folder's name, begins with a dot (editors' and
+# version control's own files). GLOB_PATTERNS narrows them.
+function(_qbref_folder_files folder out)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "GLOB_PATTERNS")
+    if(NOT arg_GLOB_PATTERNS)
+        set(arg_GLOB_PATTERNS *)
+    endif()
+    list(TRANSFORM arg_GLOB_PATTERNS PREPEND ${PROJECT_SOURCE_DIR}/${folder}/)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS LIST_DIRECTORIES false RELATIVE ${PROJECT_SOURCE_DIR}
+         ${arg_GLOB_PATTERNS})
+    list(FILTER files EXCLUDE REGEX "(^|/)\\.")
+    list(SORT files)
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# qbref_check_layer_includes(<target> [FOLDERS <folder>...] [DATA <file>...])
+#
+# Checks the includes of all of target's units as the first step of linking
+# it, so that everything built on a layer (the program, a test, the
+# benchmark) waits for it, and the target is not linked while it fails.
+# FOLDERS are the folders target's sources stand in (by default those of
+# its include root). The first target checked for a folder compiles each
+# header of that folder on its own. DATA names files of those folders that
+# are no code (templates, pictures), relative to the current source folder.
 function(qbref_check_layer_includes target)
-    get_target_property(folders ${target} QBREF_LAYER_FOLDERS)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;DATA")
+    set(folders ${arg_FOLDERS})
+    if(NOT folders)
+        get_target_property(folders ${target} QBREF_LAYER_FOLDERS)
+    endif()
+    foreach(folder IN LISTS folders)
+        if(NOT folder IN_LIST QBREF_LAYER_FOLDER_NAMES)
+            message(FATAL_ERROR "${folder} is not one of the layer folders (${QBREF_LAYER_FOLDER_NAMES})")
+        endif()
+    endforeach()
+    set_property(TARGET ${target} PROPERTY QBREF_LAYER_FOLDERS ${folders})
+    set_property(GLOBAL APPEND PROPERTY QBREF_CHECKED_TARGETS ${target})
+    foreach(file IN LISTS arg_DATA)
+        cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+        set_property(GLOBAL APPEND PROPERTY QBREF_LAYER_DATA ${file})
+    endforeach()
 
     # Listed or not, used by the program or only by a test: every header.
-    set(patterns "")
-    foreach(folder IN LISTS folders)
-        foreach(extension IN ITEMS h hh hpp hxx)
-            list(APPEND patterns ${PROJECT_SOURCE_DIR}/${folder}/*.${extension})
-        endforeach()
-    endforeach()
-    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
+    get_property(claimed GLOBAL PROPERTY QBREF_HEADER_FOLDERS)
+    set(patterns ${QBREF_HEADER_EXTENSIONS})
+    list(TRANSFORM patterns PREPEND "*.")
     set(units "")
-    foreach(header IN LISTS headers)
-        set(unit ${PROJECT_BINARY_DIR}/header_units/${header}.cpp)
-        file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${PROJECT_SOURCE_DIR}/${header}\"\n")
-        list(APPEND units ${unit})
+    foreach(folder IN LISTS folders)
+        if(folder IN_LIST claimed)
+            continue()
+        endif()
+        set_property(GLOBAL APPEND PROPERTY QBREF_HEADER_FOLDERS ${folder})
+        _qbref_folder_files(${folder} headers GLOB_PATTERNS ${patterns})
+        foreach(header IN LISTS headers)
+            set(unit ${PROJECT_BINARY_DIR}/header_units/${header}.cpp)
+            file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${PROJECT_SOURCE_DIR}/${header}\"\n")
+            list(APPEND units ${unit})
+            set_property(GLOBAL APPEND PROPERTY QBREF_COMPILED_HEADERS ${PROJECT_SOURCE_DIR}/${header})
+        endforeach()
     endforeach()
     if(units)
         target_sources(${target} PRIVATE ${units})
-        set_source_files_properties(${units} PROPERTIES
-            SKIP_AUTOGEN ON
-            SKIP_UNITY_BUILD_INCLUSION ON)
+        set_source_files_properties(${units} PROPERTIES SKIP_AUTOGEN ON)
     endif()
 
     # The launcher keeps each object's list as <object>.includes: Ninja
@@ -98,11 +171,12 @@ function(qbref_check_layer_includes target)
     endif()
     set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER sh ${_qbref_layer_recorder} ${launcher})
 
-    # Neither generator makes a static library again when only the check
-    # changed, but both do when the command that makes it changes: the
-    # command carries the check's hash, and a new check reconfigures.
+    # Neither generator links a target again when only the check changed,
+    # but both do when the command that links it changes: the command
+    # carries the check's hash, and a new check reconfigures.
     file(MD5 ${_qbref_layer_check} check_hash)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_qbref_layer_check})
+    file(MD5 ${_qbref_layer_rules} rules_hash)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_qbref_layer_check} ${_qbref_layer_rules})
     add_custom_command(TARGET ${target} PRE_LINK
         COMMAND ${CMAKE_COMMAND}
                 "-DOBJECTS=$<TARGET_OBJECTS:${target}>"
@@ -111,8 +185,120 @@ function(qbref_check_layer_includes target)
                 -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                 -DBINARY_DIR=${PROJECT_BINARY_DIR}
                 -DQT_HEADERS=${QBREF_QT_HEADERS}
-                -DCHECK_HASH=${check_hash}
+                -DJUDGED=${_qbref_judged_files}
+                -DCHECK_HASH=${check_hash}${rules_hash}
                 -P ${_qbref_layer_check}
         COMMENT "Checking the includes of ${target}"
         VERBATIM)
 endfunction()
+
+# The targets that target links, and theirs, as far as they are targets.
+function(_qbref_linked_targets target out)
+    set(found "")
+    set(pending ${target})
+    while(pending)
+        list(POP_FRONT pending current)
+        foreach(property IN ITEMS LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+            get_target_property(linked ${current} ${property})
+            foreach(library IN LISTS linked)
+                if(TARGET "${library}" AND NOT library IN_LIST found)
+                    list(APPEND found ${library})
+                    list(APPEND pending ${library})
+                endif()
+            endforeach()
+        endforeach()
+    endwhile()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Run once all targets are declared: refuses what the check cannot judge,
+# and writes the list of the files compiled on their own, which the check
+# reads.
+function(_qbref_audit_layers)
+    get_property(targets GLOBAL PROPERTY QBREF_CHECKED_TARGETS)
+    get_property(data GLOBAL PROPERTY QBREF_LAYER_DATA)
+    get_property(headers GLOBAL PROPERTY QBREF_COMPILED_HEADERS)
+    set(problems "")
+    set(hint FALSE)
+    set(folders "")
+    set(sources "")
+    foreach(target IN LISTS targets)
+        get_target_property(target_folders ${target} QBREF_LAYER_FOLDERS)
+        list(APPEND folders ${target_folders})
+
+        # A unity source or a precompiled header is one unit for many files,
+        # and its list cannot say which of them read what.
+        get_target_property(unity ${target} UNITY_BUILD)
+        if(unity)
+            list(APPEND problems "${target} is a unity build (UNITY_BUILD, CMAKE_UNITY_BUILD)")
+        endif()
+        _qbref_linked_targets(${target} linked)
+        foreach(property IN ITEMS PRECOMPILE_HEADERS PRECOMPILE_HEADERS_REUSE_FROM)
+            get_target_property(value ${target} ${property})
+            if(value)
+                list(APPEND problems "${target} has precompiled headers (${property})")
+            endif()
+        endforeach()
+        foreach(library IN LISTS linked)
+            get_target_property(value ${library} INTERFACE_PRECOMPILE_HEADERS)
+            if(value)
+                list(APPEND problems
+                     "${target} has precompiled headers (INTERFACE_PRECOMPILE_HEADERS of ${library})")
+            endif()
+        endforeach()
+
+        get_target_property(target_sources ${target} SOURCES)
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        foreach(source IN LISTS target_sources)
+            if(NOT source MATCHES "\\$<")
+                cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE)
+                list(APPEND sources ${source})
+            endif()
+        endforeach()
+    endforeach()
+
+    foreach(folder IN LISTS QBREF_LAYER_FOLDER_NAMES)
+        if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder} AND NOT folder IN_LIST folders)
+            list(APPEND problems "${folder}/ is held by no target whose includes are checked "
+                                 "(qbref_check_layer_includes)")
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    foreach(folder IN LISTS folders)
+        _qbref_folder_files(${folder} files)
+        foreach(file IN LISTS files)
+            set(path ${PROJECT_SOURCE_DIR}/${file})
+            cmake_path(GET file FILENAME name)
+            if(NOT path IN_LIST sources AND NOT path IN_LIST headers AND NOT path IN_LIST data
+               AND NOT name STREQUAL "CMakeLists.txt")
+                list(APPEND problems "${file} is neither a source of a target whose includes are checked, "
+                                     "nor a header compiled on its own, nor declared data")
+                set(hint TRUE)
+            endif()
+        endforeach()
+    endforeach()
+    if(problems)
+        list(JOIN problems "\n  " listed)
+        if(hint)
+            list(JOIN QBREF_HEADER_EXTENSIONS " ." extensions)
+            string(APPEND listed "\nHeaders are named .${extensions}; a file that is no code is declared "
+                   "with qbref_check_layer_includes(<target> DATA <file>) (cmake/QbrefLayers.cmake).")
+        endif()
+        message(FATAL_ERROR "The include check of the layers could not judge:\n  ${listed}\n")
+    endif()
+
+    set(judged "")
+    foreach(path IN LISTS sources headers)
+        cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${path}" NORMALIZE ours)
+        cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${path}" NORMALIZE generated)
+        if(ours AND NOT generated AND EXISTS ${path})
+            file(REAL_PATH ${path} real)
+            list(APPEND judged ${real})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES judged)
+    list(SORT judged)
+    list(JOIN judged "\n" judged)
+    file(CONFIGURE OUTPUT ${_qbref_judged_files} CONTENT "${judged}\n")
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _qbref_audit_layers)

@@ -16,4 +16,4 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(qt6-base-dev cmake make g++ fonts-liberation2 fonts-dejavu-core)
+BUILD_PACKAGES=(qt6-base-dev cmake make ninja-build g++ fonts-liberation2 fonts-dejavu-core)

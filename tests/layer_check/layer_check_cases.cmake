@@ -1,211 +1,115 @@
-# The build's include check on a small source tree compiled for real: each
-# case writes the tree, compiles its layer's sources and one unit per header
-# through the build's compiler launcher (cmake/record_includes.sh), as the
-# build does, and runs the check (cmake/CheckLayerIncludes.cmake) on the
-# objects. It names what the check must report, or nothing when it must
-# pass.
+# The build's include check, through the build's own module: a small tree of
+# the five layer folders (project/) is configured and built with
+# cmake/QbrefLayers.cmake, its include roots, header units, launcher and the
+# check before each target is linked; then slips are made in it, a batch at
+# a time, and each configure or build must fail and name every file at
+# fault, and no other. The tree and its build folder have a space and a "+"
+# in their paths.
 #
-# Run with -DCHECK=<the check script> -DRECORDER=<the launcher>
-# -DCOMPILER=<a C++ compiler> -DWORK=<a scratch folder>.
+# Run with -DMODULE=<cmake/QbrefLayers.cmake> -DFIXTURE=<this folder>
+# -DWORK=<a scratch folder> -DGENERATOR=<a CMake generator>
+# -DCOMPILER=<a C++ compiler> [-DDEPENDS_USE_COMPILER=ON|OFF, for Unix Makefiles].
 
 cmake_minimum_required(VERSION 3.25)
 
-# The tree: one header and source per folder, each including what it may;
-# qt/ a stand-in for Qt's header root; build/ the include roots and a
-# generated header.
-set(tree_files
-    src/content/text.h "#pragma once\n#include <QtCore/qstring.h>\n#include \"content/base.h\"\n"
-    src/content/text.cpp "#include \"content/text.h\"\n"
-    src/platform/event.h "#pragma once\n#include <QtWidgets/qwidget.h>\n"
-    src/platform/event.cpp "#include \"platform/event.h\"\n"
-    src/controls/list.h "#pragma once\n#include \"platform/event.h\"\n#include \"content/text.h\"\n"
-    src/controls/list.cpp "#include \"list.h\"\n"
-    src/reference_window/window.h "#pragma once\n#include \"controls/list.h\"\n"
-    src/reference_window/window.cpp "#include \"reference_window/window.h\"\n"
-    src/app/app.h "#pragma once\n#include \"reference_window/window.h\"\n#include <QWidget>\n"
-    src/app/app.cpp "#include \"app/app.h\"\n"
-    src/content/leaf.h "#pragma once\n"
-    src/platform/leaf.h "#pragma once\n"
-    src/controls/leaf.h "#pragma once\n"
-    src/reference_window/leaf.h "#pragma once\n"
-    src/app/leaf.h "#pragma once\n"
-    qt/QtCore/qstring.h "#pragma once\n"
-    qt/QtWidgets/qwidget.h "#pragma once\n#include <QtCore/qstring.h>\n"
-    qt/QtWidgets/QWidget "#include \"qwidget.h\"\n"
-    build/content/include/content/base.h "#pragma once\n#include <QtCore/qstring.h>\n")
-set(tree_links
-    content content
-    platform platform
-    application controls
-    application reference_window
-    application app)
-set(folders_content content)
-set(folders_platform platform)
-set(folders_application controls reference_window app)
-set(qt_dirs qt/QtCore qt qt/QtWidgets)
-set(include_dirs_content build/include_roots/content build/content/include qt/QtCore qt)
-set(include_dirs_platform build/include_roots/platform ${qt_dirs})
-set(include_dirs_application build/include_roots/application build/include_roots/content build/content/include
-                             build/include_roots/platform ${qt_dirs})
+file(REAL_PATH "${FIXTURE}" fixture)
+set(source "${WORK}/source tree")
+set(build "${WORK}/build+1 tree")
+set(qt "${fixture}/qt")
+file(REMOVE_RECURSE "${WORK}")
+file(COPY "${fixture}/project/" DESTINATION "${source}")
+
+set(configure_flags -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${COMPILER}"
+    "-DLAYERS_MODULE=${MODULE}" "-DQT_STAND_IN=${qt}")
+if(DEFINED DEPENDS_USE_COMPILER)
+    list(APPEND configure_flags "-DCMAKE_DEPENDS_USE_COMPILER=${DEPENDS_USE_COMPILER}")
+endif()
+if(GENERATOR STREQUAL "Ninja")
+    set(keep_going -k 0)
+else()
+    set(keep_going -k)
+endif()
 
 set(failures "")
 
-# layer_case(<name> LAYER <layer> EXPECT <regex or "">
-#            [FILE <path> <text>]... [SOURCE <path>]... [NO_DEPFILE]
-#            [STALE] [UNRECORDED])
-# FILE replaces or adds a file of the tree; SOURCE adds a source (below the
-# tree) to the layer's own. NO_DEPFILE compiles without -MD -MF, as Unix
-# Makefiles do with CMAKE_DEPENDS_USE_COMPILER off. STALE makes the first
-# object's list older than the object, UNRECORDED deletes it.
-function(layer_case name)
-    cmake_parse_arguments(PARSE_ARGV 1 case "NO_DEPFILE;STALE;UNRECORDED" "LAYER;EXPECT" "FILE;SOURCE")
-    set(dir "${WORK}/${name}")
-    file(REMOVE_RECURSE "${dir}")
-    foreach(pair_list IN ITEMS tree_files case_FILE)
-        set(pairs "${${pair_list}}")
-        while(pairs)
-            list(POP_FRONT pairs path text)
-            file(WRITE "${dir}/${path}" "${text}")
-        endwhile()
-    endforeach()
-    set(links ${tree_links})
-    while(links)
-        list(POP_FRONT links root folder)
-        file(MAKE_DIRECTORY "${dir}/build/include_roots/${root}")
-        file(CREATE_LINK "${dir}/src/${folder}" "${dir}/build/include_roots/${root}/${folder}" SYMBOLIC)
-    endwhile()
-
-    # The layer's units as the build makes them: its sources, then one unit
-    # per header of its folders.
-    set(layer ${case_LAYER})
-    set(sources "")
-    set(headers "")
-    foreach(folder IN LISTS folders_${layer})
-        file(GLOB_RECURSE found RELATIVE "${dir}/src" "${dir}/src/${folder}/*.cpp")
-        list(APPEND sources ${found})
-        file(GLOB_RECURSE found RELATIVE "${dir}/src" "${dir}/src/${folder}/*.h")
-        list(APPEND headers ${found})
-    endforeach()
-    list(TRANSFORM sources PREPEND "${dir}/src/")
-    foreach(path IN LISTS case_SOURCE)
-        list(APPEND sources "${dir}/${path}")
-    endforeach()
-    foreach(header IN LISTS headers)
-        set(unit "${dir}/build/header_units/${header}.cpp")
-        file(WRITE "${unit}" "#include \"${dir}/src/${header}\"\n")
-        list(APPEND sources "${unit}")
-    endforeach()
-
-    set(flags "")
-    foreach(include_dir IN LISTS include_dirs_${layer})
-        list(APPEND flags "-I${dir}/${include_dir}")
-    endforeach()
-    # One process per unit, all at once: execute_process runs its commands
-    # side by side (as a pipe, which compilers given files do not read).
-    set(objects "")
-    set(compiles "")
-    file(MAKE_DIRECTORY "${dir}/build/objects")
-    foreach(source IN LISTS sources)
-        file(RELATIVE_PATH object "${dir}" "${source}")
-        string(REPLACE "/" "_" object "${object}")
-        set(object "${dir}/build/objects/${object}.o")
-        set(depfile "")
-        if(NOT case_NO_DEPFILE)
-            set(depfile -MD -MF "${object}.d")
+# step(<name> [NAMES <text>...] [NOT_NAMES <text>...] COMMAND <command>...)
+#
+# Runs the command. With NAMES it must fail and say each text; without, it
+# must succeed. It must say none of the NOT_NAMES texts. Texts are compared
+# with runs of white space made one blank, as CMake folds long messages.
+# What the command said is kept in <WORK>/<name>.log.
+function(step name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "NAMES;NOT_NAMES;COMMAND")
+    execute_process(COMMAND ${arg_COMMAND} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    file(WRITE "${WORK}/${name}.log" "${output}")
+    string(REGEX REPLACE "[ \t\r\n]+" " " said "${output}")
+    set(wrong "")
+    if(arg_NAMES AND result EQUAL 0)
+        list(APPEND wrong "succeeded, should fail")
+    elseif(NOT arg_NAMES AND NOT result EQUAL 0)
+        list(APPEND wrong "failed, should succeed")
+    endif()
+    foreach(text IN LISTS arg_NAMES)
+        string(FIND "${said}" "${text}" at)
+        if(at EQUAL -1)
+            list(APPEND wrong "does not say \"${text}\"")
         endif()
-        list(APPEND compiles COMMAND sh ${RECORDER} ${COMPILER} ${flags} ${depfile} -c "${source}" -o "${object}")
-        list(APPEND objects "${object}")
     endforeach()
-    execute_process(${compiles} RESULTS_VARIABLE results ERROR_VARIABLE errors OUTPUT_QUIET)
-    list(REMOVE_ITEM results 0)
-    if(results)
-        list(APPEND failures "${name}: the tree does not compile: ${errors}")
-        set(failures "${failures}" PARENT_SCOPE)
-        return()
-    endif()
-
-    list(GET objects 0 first_object)
-    if(case_STALE)
-        execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
-        file(TOUCH "${first_object}")
-    elseif(case_UNRECORDED)
-        file(REMOVE "${first_object}.includes")
-    endif()
-
-    execute_process(
-        COMMAND ${CMAKE_COMMAND}
-                "-DOBJECTS=${objects}"
-                -DLAYER=${layer}
-                "-DFOLDERS=${folders_${layer}}"
-                "-DSOURCE_DIR=${dir}/src"
-                "-DBINARY_DIR=${dir}/build"
-                "-DQT_HEADERS=${dir}/qt"
-                -P ${CHECK}
-        RESULT_VARIABLE result
-        OUTPUT_VARIABLE output
-        ERROR_VARIABLE output)
-    string(REGEX REPLACE "\n+" " " said "${output}")
-    set(expect "${case_EXPECT}")
-    if(expect STREQUAL "" AND NOT result EQUAL 0)
-        list(APPEND failures "${name}: refused, should pass: ${said}")
-    elseif(NOT expect STREQUAL "" AND result EQUAL 0)
-        list(APPEND failures "${name}: passed, should report \"${expect}\"")
-    elseif(NOT expect STREQUAL "" AND NOT output MATCHES "${expect}")
-        list(APPEND failures "${name}: should report \"${expect}\", said: ${said}")
-    elseif((case_STALE OR case_UNRECORDED) AND EXISTS "${first_object}")
-        list(APPEND failures "${name}: kept the object whose list is not current")
+    foreach(text IN LISTS arg_NOT_NAMES)
+        string(FIND "${said}" "${text}" at)
+        if(NOT at EQUAL -1)
+            list(APPEND wrong "says \"${text}\", which is not at fault")
+        endif()
+    endforeach()
+    if(wrong)
+        # What CMake reported, without the build's progress lines.
+        string(FIND "${output}" "CMake Error" at)
+        if(at EQUAL -1)
+            set(at 0)
+        endif()
+        string(SUBSTRING "${output}" ${at} 4000 reported)
+        list(JOIN wrong "\n    " wrong)
+        string(APPEND failures "\n  ${name}:\n    ${wrong}\n  It said (${WORK}/${name}.log):\n${reported}\n")
     endif()
     set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
-# Each folder includes what it may, through the include roots, beside
-# itself and from a generated header; Qt Core for content/, all Qt for the
-# others; with the build's dependency file or without.
-foreach(layer IN ITEMS content platform application)
-    layer_case(allowed_${layer} LAYER ${layer} EXPECT "")
-    layer_case(allowed_${layer}_without_depfile LAYER ${layer} EXPECT "" NO_DEPFILE)
-endforeach()
-# Generated units (moc output, resources) count as the widest folder of
-# their library.
-layer_case(generated_unit LAYER application EXPECT ""
-    FILE build/application_autogen/mocs_compilation.cpp "#include \"../../src/app/app.h\"\n"
-    SOURCE build/application_autogen/mocs_compilation.cpp)
-layer_case(generated_unit_in_content LAYER content
-    EXPECT "build/content/content_autogen/mocs_compilation.cpp \\(content/\\) includes [^ ]*/qt/QtWidgets/qwidget.h"
-    FILE build/content/content_autogen/mocs_compilation.cpp "#include <QtWidgets/qwidget.h>\n"
-    SOURCE build/content/content_autogen/mocs_compilation.cpp)
+# put(<path> <text>): a file of the tree (texts hold ";", so one a call).
+function(put path text)
+    file(WRITE "${source}/${path}" "${text}")
+endfunction()
 
-# Every folder that a folder may not include, by a header of it that no
-# source includes. The header's unit comes after the layer's other units,
-# so a check that stops early lets it through.
-set(layer_of_content content)
-set(layer_of_platform platform)
-set(layer_of_controls application)
-set(layer_of_reference_window application)
-set(layer_of_app application)
-foreach(pair IN ITEMS
-        content:platform content:controls content:reference_window content:app
-        platform:content platform:controls platform:reference_window platform:app
-        controls:reference_window controls:app
-        reference_window:app)
-    string(REPLACE ":" ";" pair "${pair}")
-    list(GET pair 0 from)
-    list(GET pair 1 to)
-    layer_case(${from}_to_${to} LAYER ${layer_of_${from}}
-        EXPECT "${from}/zz_unused.h \\(${from}/\\) includes ${to}/leaf.h"
-        FILE src/${from}/zz_unused.h "#pragma once\n#include \"../${to}/leaf.h\"\n")
-endforeach()
-layer_case(content_to_qt_widgets LAYER content
-    EXPECT "content/text.h \\(content/\\) includes [^ ]*/qt/QtWidgets/qwidget.h"
-    FILE src/content/text.h "#pragma once\n#include <QtCore/../QtWidgets/qwidget.h>\n")
-layer_case(source_not_first LAYER application
-    EXPECT "reference_window/window.cpp \\(reference_window/\\) includes app/app.h"
-    FILE src/reference_window/window.cpp "#include \"reference_window/window.h\"\n#include \"reference_window/../app/app.h\"\n")
+# restore(<path>...): files of the tree as the fixture has them, or gone if
+# it has none; written anew, so that the build sees them change.
+function(restore)
+    foreach(path IN LISTS ARGN)
+        file(REMOVE_RECURSE "${source}/${path}")
+        if(EXISTS "${fixture}/project/${path}")
+            file(READ "${fixture}/project/${path}" text)
+            file(WRITE "${source}/${path}" "${text}")
+        endif()
+    endforeach()
+endfunction()
 
-# However the include is written, the compiler reads it, and so does the
-# check: behind a comment, a form feed or a byte-order mark, split by a
-# backslash-newline, with old Mac line ends, through a macro, an absolute
-# path or a way round through the include root.
+macro(configure name)
+    step("${name}" ${ARGN} COMMAND ${CMAKE_COMMAND} -S "${source}" -B "${build}" ${configure_flags} ${slips})
+endmacro()
+macro(build name)
+    step("${name}" ${ARGN} COMMAND ${CMAKE_COMMAND} --build "${build}" -j 4 -- ${keep_going})
+endmacro()
+
+# The tree as it stands includes only what each folder may: beside itself,
+# through the include roots (content/../platform/ too), a generated header
+# and generated units, Qt Core in content/, all of Qt elsewhere.
+set(slips "")
+configure(clean_configure)
+build(clean_build)
+
+# content/ and platform/. Each refused folder is read by a header that no
+# source includes, in a subfolder, and under each of the names a header may
+# have; the platform/ headers include app/ however the include is written.
+# event.h slips, and control.h, control.cpp and event.cpp, which include it,
+# are not named.
 string(ASCII 12 form_feed)
 string(ASCII 239 187 191 byte_order_mark)
 set(spellings
@@ -216,31 +120,139 @@ set(spellings
     carriage_returns "#pragma once\r#include \"../app/leaf.h\"\r"
     byte_order_mark "${byte_order_mark}#include \"../app/leaf.h\"\n"
     macro "#define LEAF_HEADER \"../app/leaf.h\"\n#include LEAF_HEADER\n"
-    absolute_path "#include \"${WORK}/spelled_absolute_path/src/app/leaf.h\"\n"
+    absolute_path "#include \"${source}/app/leaf.h\"\n"
     through_the_root "#include \"platform/../app/leaf.h\"\n")
+set(spelled_names "")
 while(spellings)
     list(POP_FRONT spellings spelling text)
-    layer_case(spelled_${spelling} LAYER platform
-        EXPECT "platform/event.h \\(platform/\\) includes app/leaf.h"
-        FILE src/platform/event.h "${text}")
+    file(WRITE "${source}/platform/spelled_${spelling}.h" "${text}")
+    list(APPEND spelled_names "platform/spelled_${spelling}.h (platform/) includes app/leaf.h")
 endwhile()
-layer_case(spelled_without_depfile LAYER platform NO_DEPFILE
-    EXPECT "platform/event.h \\(platform/\\) includes app/leaf.h"
-    FILE src/platform/event.h "/**/#include \"../app/leaf.h\"\n")
+put(content/deep/refused.hh "#include \"../../platform/leaf.h\"\n#include \"../../controls/leaf.h\"\n#include \"../../reference_window/leaf.h\"\n#include \"../../app/leaf.h\"\n")
+put(content/widgets.hxx "#include <QtWidgets/qwidget.h>\n")
+put(platform/deep/refused.hpp "#include \"../../content/leaf.h\"\n#include \"../../controls/leaf.h\"\n#include \"../../reference_window/leaf.h\"\n#include \"../../app/leaf.h\"\n")
+put(platform/event.h "#pragma once\n#include <QtWidgets/qwidget.h>\n#include \"../reference_window/leaf.h\"\n\nint event();\n")
+put(platform/inline/parts.inl "#include \"../../content/leaf.h\"\n")
+put(platform/inline/parts.ipp "#include \"../../content/leaf.h\"\n")
+put(platform/inline/parts.tpp "#include \"../../content/leaf.h\"\n")
+put(platform/inline/parts.H "#include \"../../content/leaf.h\"\n")
+put(platform/generated.in "#include \"${source}/app/leaf.h\"\n")
+put(app/stray.cpp "int stray() { return 0; }\n")
+file(CREATE_LINK "../app/leaf.h" "${source}/platform/alias.h" SYMBOLIC)
+set(slips -DSLIP_STRAY=ON)
+configure(lower_layers_configure)
+build(lower_layers_build
+    NAMES
+        "content/deep/refused.hh (content/) includes platform/leaf.h"
+        "content/deep/refused.hh (content/) includes controls/leaf.h"
+        "content/deep/refused.hh (content/) includes reference_window/leaf.h"
+        "content/deep/refused.hh (content/) includes app/leaf.h"
+        "content/widgets.hxx (content/) includes ${qt}/QtWidgets/qwidget.h"
+        "app/stray.cpp (target content holds content/)"
+        "platform/deep/refused.hpp (platform/) includes content/leaf.h"
+        "platform/deep/refused.hpp (platform/) includes controls/leaf.h"
+        "platform/deep/refused.hpp (platform/) includes reference_window/leaf.h"
+        "platform/deep/refused.hpp (platform/) includes app/leaf.h"
+        "platform/event.h (platform/) includes reference_window/leaf.h"
+        "platform/inline/parts.inl (platform/) includes content/leaf.h"
+        "platform/inline/parts.ipp (platform/) includes content/leaf.h"
+        "platform/inline/parts.tpp (platform/) includes content/leaf.h"
+        "platform/inline/parts.H (platform/) includes content/leaf.h"
+        "build+1 tree/platform/generated.cpp (platform/) includes app/leaf.h"
+        "platform/alias.h (platform/) includes app/leaf.h"
+        ${spelled_names}
+    NOT_NAMES
+        "platform/control.h (platform/)"
+        "platform/control.cpp (platform/)"
+        "platform/event.cpp (platform/)"
+        "content/text.h (content/)"
+        "content/text.cpp (content/)")
+restore(content/deep content/widgets.hxx platform/deep platform/event.h platform/inline platform/generated.in
+        app/stray.cpp platform/alias.h)
+file(GLOB spelled "${source}/platform/spelled_*.h")
+file(REMOVE ${spelled})
 
-# A library builds only sources of its own folders.
-layer_case(source_of_another_folder LAYER content
-    EXPECT "app/stray.cpp \\(library content holds content/\\)"
-    FILE src/app/stray.cpp "#include <QtWidgets/QWidget>\n"
-    SOURCE src/app/stray.cpp)
+# The application's folders. app/leaf.h and app/app.h are read by app/
+# sources before the refused units read them: a refusal holds for a folder.
+# A file of ours whose name begins with a dot has no unit of its own; one
+# that a unit reads is refused as such.
+put(controls/deep/refused.h "#include \"../../reference_window/leaf.h\"\n#include \"../../app/leaf.h\"\n")
+put(controls/deep/for_a_test.ipp "#include \"../../app/leaf.h\"\n")
+put(reference_window/refused.h "#include \"../app/leaf.h\"\n")
+put(reference_window/window.cpp "#include \"reference_window/window.h\"\n#include \"reference_window/../app/app.h\"\n\nint window() { return list(); }\n")
+put(controls/.hidden.inl "#include \"../content/leaf.h\"\n")
+put(controls/list.cpp "#include \"controls/list.h\"\n#include \".hidden.inl\"\n\nint list() { return event() + text(); }\n")
+set(slips -DSLIP_STRAY=OFF)
+configure(application_configure)
+build(application_build
+    NAMES
+        "controls/deep/refused.h (controls/) includes reference_window/leaf.h"
+        "controls/deep/refused.h (controls/) includes app/leaf.h"
+        "controls/deep/for_a_test.ipp (controls/) includes app/leaf.h"
+        "reference_window/refused.h (reference_window/) includes app/leaf.h"
+        "reference_window/window.cpp (reference_window/) includes app/app.h"
+        "controls/.hidden.inl (read by controls/list.cpp)"
+    NOT_NAMES
+        "app/app.cpp (app/)")
+restore(controls/deep reference_window/refused.h reference_window/window.cpp controls/.hidden.inl
+        controls/list.cpp)
 
-# A list older than its object, or none, is not trusted.
-layer_case(stale_list LAYER application STALE
-    EXPECT "list.cpp.o \\([^)]*list.cpp.o.includes is older\\)")
-layer_case(missing_list LAYER application UNRECORDED
-    EXPECT "list.cpp.o \\(no [^)]*list.cpp.o.includes\\)")
+# What the check cannot judge is refused when configuring: a unity build or
+# precompiled headers on a checked target, a folder that no checked target
+# holds, and a file of the layer folders that is neither a source of a
+# checked target nor a header compiled on its own nor declared data.
+put(app/notes.txt "Not code.\n")
+put(app/extra.cpp "int extra() { return 0; }\n")
+put(controls/deep/.editor-backup.h "\n")
+file(CREATE_LINK "../app" "${source}/controls/linked" SYMBOLIC)
+set(slips -DCMAKE_UNITY_BUILD=ON -DSLIP_PCH=ON -DSLIP_UNCHECKED=ON)
+configure(unjudged_configure
+    NAMES
+        "content is a unity build"
+        "application is a unity build"
+        "program is a unity build"
+        "application has precompiled headers (PRECOMPILE_HEADERS)"
+        "application has precompiled headers (INTERFACE_PRECOMPILE_HEADERS of content)"
+        "platform/ is held by no target whose includes are checked"
+        "app/notes.txt is neither a source of a target whose includes are checked"
+        "app/extra.cpp is neither a source of a target whose includes are checked"
+        "controls/linked is neither a source of a target whose includes are checked"
+    NOT_NAMES
+        "editor-backup"
+        "app/generated.in"
+        "content/CMakeLists.txt")
+restore(app/notes.txt app/extra.cpp controls/deep controls/linked)
+
+# A list that is missing, or older than its object, describes no current
+# compile: refused, and its object removed so that the next build makes it
+# again.
+set(slips -DCMAKE_UNITY_BUILD=OFF -DSLIP_PCH=OFF -DSLIP_UNCHECKED=OFF)
+configure(clean_again_configure)
+build(clean_again_build)
+file(GLOB_RECURSE event_object "${build}/*/event.cpp.o")
+file(REMOVE "${event_object}.includes")
+file(TOUCH "${source}/platform/control.cpp")
+build(missing_list_build NAMES "event.cpp.o (no " "event.cpp.o.includes)")
+if(EXISTS "${event_object}")
+    string(APPEND failures "\n  missing_list_build: kept the object whose list is missing\n")
+endif()
+build(missing_list_rebuilt)
+execute_process(COMMAND touch -d "2000-01-01" "${event_object}.includes")
+file(TOUCH "${source}/platform/control.cpp")
+build(stale_list_build NAMES "event.cpp.o (" "event.cpp.o.includes is older)")
+if(EXISTS "${event_object}")
+    string(APPEND failures "\n  stale_list_build: kept the object whose list is older\n")
+endif()
+build(stale_list_rebuilt)
+
+# A build folder that is the source tree, or lies in a layer folder, would
+# make the check take sources for generated files.
+set(build "${source}")
+set(slips "")
+configure(in_source_configure NAMES "The build folder ${source} is or holds the source tree")
+set(build "${source}/platform/build")
+configure(in_layer_configure NAMES "The build folder ${source}/platform/build lies in platform/")
 
 if(failures)
-    list(JOIN failures "\n  " listed)
-    message(FATAL_ERROR "The include check decides otherwise than the cases:\n  ${listed}")
+    message(FATAL_ERROR "The include check decides otherwise than the cases:${failures}")
 endif()

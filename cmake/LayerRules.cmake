@@ -1,0 +1,26 @@
+# The layer folders and what a file of each may include; read by the build
+# (QbrefLayers.cmake) and by the include check (CheckLayerIncludes.cmake).
+#
+# Each folder may include only folders that themselves include no more than
+# it may. The check relies on that: a header that a file may include cannot
+# bring in anything that the file may not.
+
+set(QBREF_LAYER_FOLDER_NAMES content platform controls reference_window app)
+
+set(QBREF_MAY_INCLUDE_content content)
+set(QBREF_MAY_INCLUDE_platform platform)
+set(QBREF_MAY_INCLUDE_controls controls platform content)
+set(QBREF_MAY_INCLUDE_reference_window reference_window ${QBREF_MAY_INCLUDE_controls})
+set(QBREF_MAY_INCLUDE_app app ${QBREF_MAY_INCLUDE_reference_window})
+
+# Of Qt, content/ may include only Qt Core; the other folders all of it.
+set(QBREF_QT_MODULES_content QtCore)
+
+# What a file of a layer folder may be named to be compiled on its own, as
+# a header: every such file is, whether a source includes it or not.
+set(QBREF_HEADER_EXTENSIONS h H hh hpp hxx h++ inl ipp tpp txx)
+
+# The message that tells a reader the rules.
+string(CONCAT QBREF_LAYER_RULES_TEXT
+    "content/ may include content/ and Qt Core; platform/ only platform/; controls/ platform/ "
+    "and content/; reference_window/ also controls/; app/ also reference_window/.")

@@ -1,0 +1,4 @@
+#include "app/app.h"
+#include "app/leaf.h"
+
+int app() { return window(); }

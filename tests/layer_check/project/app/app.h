@@ -1,0 +1,5 @@
+#pragma once
+#include "reference_window/window.h"
+#include <QWidget>
+
+int app();

@@ -1,0 +1,3 @@
+#include "content/text.h"
+
+int text() { return 1; }

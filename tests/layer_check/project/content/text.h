@@ -1,0 +1,5 @@
+#pragma once
+#include <QtCore/qstring.h>
+#include "content/base.h"
+
+int text();

@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/event.h"
+#include "content/text.h"
+
+int list();

@@ -1,0 +1,3 @@
+#include "platform/event.h"
+
+int event() { return 2; }

@@ -1,0 +1,4 @@
+#pragma once
+#include <QtWidgets/qwidget.h>
+
+int event();

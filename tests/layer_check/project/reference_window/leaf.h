@@ -1,0 +1,2 @@
+#pragma once
+// A header of reference_window/ that includes nothing.

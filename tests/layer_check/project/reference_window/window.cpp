@@ -1,0 +1,3 @@
+#include "reference_window/window.h"
+
+int window() { return list(); }

@@ -1,0 +1,4 @@
+#pragma once
+#include "controls/list.h"
+
+int window();
