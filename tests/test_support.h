@@ -68,6 +68,19 @@ inline wnReference *freshWindow()
     return wnReference::instance();
 }
 
+// The list of the page that row page of the popup shows (0 and the
+// separator: the group list).
+inline platform::ListBox *pageList(const wnReference *window, int page)
+{
+    switch (page) {
+    case 1: return window->lsFunctionsByName;
+    case 3: return window->lsConstants;
+    case 4: return window->lsFormats;
+    case 5: return window->lsNotes;
+    default: return window->lsFunctionsByGroup;
+    }
+}
+
 // A key as the windowing system delivers it to the active window: shortcuts
 // and shortcut overrides first, then the open popup or the focused widget,
 // whichever Qt itself picks.

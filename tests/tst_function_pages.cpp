@@ -67,7 +67,7 @@ private:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             return;
         }
-        platform::ListBox *list = listOf(window->ppDispatcher->listIndex());
+        platform::ListBox *list = test_support::pageList(window, window->ppDispatcher->listIndex());
         const QString text = step.section(QLatin1Char(' '), 1);
         const QList<QTreeWidgetItem *> rows = list->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
         QVERIFY2(rows.size() == 1, qPrintable(step));
@@ -77,16 +77,6 @@ private:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(rows.first()).center());
     }
 
-    platform::ListBox *listOf(int page) const
-    {
-        switch (page) {
-        case ByName: return window->lsFunctionsByName;
-        case Constants: return window->lsConstants;
-        case Formats: return window->lsFormats;
-        case Notes: return window->lsNotes;
-        default: return window->lsFunctionsByGroup;
-        }
-    }
 
 private slots:
     void init() { window = test_support::freshWindow(); }
@@ -485,7 +475,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        const platform::ListBox *list = listOf(window->ppDispatcher->listIndex());
+        const platform::ListBox *list = test_support::pageList(window, window->ppDispatcher->listIndex());
         QCOMPARE(static_cast<QWidget *>(QApplication::focusWidget()), static_cast<const QWidget *>(list));
         QCOMPARE(list->text(), selected);
         QCOMPARE(window->btOpenCloseAll->value(), triangleOpen);
@@ -544,13 +534,13 @@ private slots:
 
         window->btOpenCloseAll->click(); // every group open: each name has a row
         showPage(page);
-        select(listOf(page), listed);
+        select(test_support::pageList(window, page), listed);
         showPage(other); // carries "listed" over
-        select(listOf(other), shown);
+        select(test_support::pageList(window, other), shown);
         QCOMPARE(window->webLink(), link);
         showPage(away);
         showPage(page); // carries nothing over
-        QCOMPARE(listOf(page)->text(), listed);
+        QCOMPARE(test_support::pageList(window, page)->text(), listed);
         QCOMPARE(window->shownFunction(), shown);
         QVERIFY(!window->stWebLink->isHidden());
         QCOMPARE(window->webLink(), link);

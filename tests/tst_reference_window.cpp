@@ -76,16 +76,6 @@ private:
         window->ppDispatcher->setListIndex(page);
     }
 
-    platform::ListBox *listOf(int page) const
-    {
-        switch (page) {
-        case ByName: return window->lsFunctionsByName;
-        case Constants: return window->lsConstants;
-        case Formats: return window->lsFormats;
-        case Notes: return window->lsNotes;
-        default: return window->lsFunctionsByGroup;
-        }
-    }
 
     // The Edit items that are on, as the menu shows them now.
     static QStringList editItemsOn()
@@ -376,7 +366,7 @@ private slots:
         QFETCH(QString, first);
         activate();
         showPage(page);
-        platform::ListBox *list = listOf(page);
+        platform::ListBox *list = test_support::pageList(window, page);
         QCOMPARE(QApplication::focusWidget(), list);
         QCOMPARE(list->listIndex(), -1);
         press(Qt::Key_Down);
@@ -426,7 +416,7 @@ private slots:
         QFETCH(QString, first);
         activate();
         showPage(page);
-        platform::ListBox *list = listOf(page);
+        platform::ListBox *list = test_support::pageList(window, page);
         QCOMPARE(QApplication::focusWidget(), list);
 
         for (int click = 0; click < 2; ++click) {
@@ -558,7 +548,7 @@ private slots:
         QFETCH(bool, enabled);
         activate();
         showPage(page);
-        listOf(page)->setListIndex(1);
+        test_support::pageList(window, page)->setListIndex(1);
         if (focus.isEmpty()) {
             window->focusNoControl();
             QVERIFY(!window->focusedControl());
