@@ -6,6 +6,7 @@
 
 #include "content/function_groups.h"
 
+#include <QAbstractItemView>
 #include <QTest>
 
 namespace {
@@ -50,16 +51,26 @@ private:
 
     void showPage(int page) { window->ppDispatcher->setListIndex(page); }
 
-    // One step as the user takes it: "page <row of the popup>", a click or
-    // a Ctrl+click on the row with a given text in the page's list ("click
-    // Charts", "ctrl-click AddArc"), or the Right key, which goes to the
-    // focused widget.
+    // One step as the user takes it: "page <text of a popup row>", picked
+    // with the arrow keys and Return in the popup that a click opened (the
+    // keys go to its list), a click or a Ctrl+click on the row with a given
+    // text in the page's list ("click Charts", "ctrl-click AddArc"), or the
+    // Right key, which goes to the focused widget.
     void userStep(const QString &step)
     {
         if (step.startsWith(QLatin1String("page "))) {
-            const int row = window->ppDispatcher->findText(step.mid(5));
+            platform::PopupMenu *popup = window->ppDispatcher;
+            const int row = popup->findText(step.mid(5));
             QVERIFY2(row >= 0, qPrintable(step));
-            window->ppDispatcher->setListIndex(row);
+            QTest::mouseClick(popup, Qt::LeftButton);
+            QAbstractItemView *rows = popup->view();
+            QTRY_VERIFY2(rows->isVisible() && QApplication::activePopupWidget(), qPrintable(step));
+            const Qt::Key arrow = row > rows->currentIndex().row() ? Qt::Key_Down : Qt::Key_Up;
+            for (int presses = 0; presses < popup->count() && rows->currentIndex().row() != row; ++presses)
+                QTest::keyClick(rows, arrow);
+            QTest::keyClick(rows, Qt::Key_Return);
+            QTRY_VERIFY2(!rows->isVisible(), qPrintable(step));
+            QCOMPARE(popup->listIndex(), row);
             return;
         }
         if (step == QLatin1String("Right")) {
