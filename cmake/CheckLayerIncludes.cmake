@@ -19,9 +19,10 @@
 # is judged by the source's folder. Any other generated unit (moc output,
 # resources) counts as the widest folder of its target.
 #
-# The file named is the one that holds the include. A unit that reads a
-# refused header only through another header of this target that reads it
-# too is not named: that header is. Headers of the layers this target is
+# The file named is the one that holds the include. A unit whose list also
+# holds another header of this target whose own list holds the refused
+# header is not named: that header is. (A unit that includes it directly as
+# well is named once that header is mended.) Headers of the layers this target is
 # built on were judged before it: their libraries are made first, and not
 # made while their check fails.
 #

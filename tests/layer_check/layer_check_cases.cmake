@@ -8,7 +8,8 @@
 #
 # Run with -DMODULE=<cmake/QbrefLayers.cmake> -DFIXTURE=<this folder>
 # -DWORK=<a scratch folder> -DGENERATOR=<a CMake generator>
-# -DCOMPILER=<a C++ compiler> [-DDEPENDS_USE_COMPILER=ON|OFF, for Unix Makefiles].
+# -DCOMPILER=<a C++ compiler> [-DDEPENDS_USE_COMPILER=ON|OFF, for Unix Makefiles]
+# [-DNINJA=<the ninja program>, for Ninja].
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -25,6 +26,7 @@ if(DEFINED DEPENDS_USE_COMPILER)
     list(APPEND configure_flags "-DCMAKE_DEPENDS_USE_COMPILER=${DEPENDS_USE_COMPILER}")
 endif()
 if(GENERATOR STREQUAL "Ninja")
+    list(APPEND configure_flags "-DCMAKE_MAKE_PROGRAM=${NINJA}")
     set(keep_going -k 0)
 else()
     set(keep_going -k)
