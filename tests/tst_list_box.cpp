@@ -1,13 +1,69 @@
 // The folder-row list box: flat row indices, folders whose handlers insert
-// and remove the child rows, and one Change per change of the selection.
+// and remove the child rows, one Change per change of the selection, and
+// what the rows show: the folders' marks, the selection's colours, the
+// cells' fonts.
 
 #include "platform/list_box.h"
+#include "pictures.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
+
+#include <memory>
+
+namespace {
+
+using pictures::closeColours;
+
+// The disclosure mark the list's style draws for a folder, closed or open,
+// on the list's background, in a place of the given size.
+QImage styleMark(const platform::ListBox &list, QSize size, bool open)
+{
+    QImage mark(size, QImage::Format_ARGB32_Premultiplied);
+    mark.fill(list.palette().color(QPalette::Base));
+    QPainter painter(&mark);
+    QStyleOption option;
+    option.initFrom(&list);
+    option.rect = mark.rect();
+    option.state |= QStyle::State_Children;
+    if (open)
+        option.state |= QStyle::State_Open;
+    list.style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, &painter, &list);
+    return mark;
+}
+
+// Whether the picture shows the mark at the place: every pixel that the
+// mark draws shows there in the mark's colour. The list may draw more
+// around it (some styles draw the tree's lines).
+bool showsMark(const QImage &picture, const QRect &place, const QImage &mark, QRgb background)
+{
+    int drawn = 0;
+    int shown = 0;
+    for (int y = 0; y < mark.height(); ++y)
+        for (int x = 0; x < mark.width(); ++x)
+            if (!closeColours(mark.pixel(x, y), background)) {
+                ++drawn;
+                shown += closeColours(picture.pixel(place.left() + x, place.top() + y), mark.pixel(x, y)) ? 1 : 0;
+            }
+    return drawn > 0 && shown == drawn;
+}
+
+// The place of a row's disclosure mark, read from the view: the indentation
+// step in front of the row's text.
+QRect markPlace(const platform::ListBox &list, const QTreeWidgetItem *row)
+{
+    const QRect text = list.visualItemRect(row);
+    return QRect(text.left() - list.indentation(), text.top(), list.indentation(), text.height());
+}
+
+} // namespace
 
 class ListBoxTest : public QObject
 {
@@ -149,6 +205,197 @@ private slots:
         QVERIFY(fixture.events.contains(QStringLiteral("double-click")));
         QVERIFY(!fixture.list.isExpanded(1));
         QCOMPARE(fixture.list.rowCount(), 2);
+    }
+
+    // What the user sees of the folders, in every style Qt offers (offscreen
+    // Qt draws in Fusion): each folder row shows the style's own disclosure
+    // mark, closed or open, in front of its text; member rows and plain rows
+    // show none.
+    void foldersShowTheirMarksAndOtherRowsNone_data()
+    {
+        QTest::addColumn<QString>("styleName");
+        for (const QString &name : QStyleFactory::keys())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void foldersShowTheirMarksAndOtherRowsNone()
+    {
+        QFETCH(QString, styleName);
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+        FolderList fixture;
+        platform::ListBox &list = fixture.list;
+        list.setStyle(style.get());
+        fixture.addFolder(QStringLiteral("C"), QStringLiteral("c1"));
+        list.addRow(QStringLiteral("plain"));
+        list.setExpanded(1, true);
+        QCOMPARE(fixture.texts(), (QStringList{"A", "B", "b1", "b2", "b3", "C", "plain"}));
+        list.resize(200, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+        const QImage picture = list.viewport()->grab().toImage();
+        const QRgb background = list.palette().color(QPalette::Base).rgb();
+        int row = 0;
+        for (QTreeWidgetItemIterator it(&list); *it; ++it, ++row) {
+            const QRect mark = markPlace(list, *it);
+            QVERIFY2(picture.rect().contains(mark), qPrintable(fixture.texts().at(row)));
+            const QImage closed = styleMark(list, mark.size(), false);
+            const QImage open = styleMark(list, mark.size(), true);
+            if (list.isFolder(row)) {
+                const bool expanded = list.isExpanded(row);
+                QVERIFY2(showsMark(picture, mark, expanded ? open : closed, background),
+                         qPrintable(fixture.texts().at(row)));
+                if (expanded)
+                    QVERIFY(!showsMark(picture, mark, closed, background));
+                continue;
+            }
+            // No mark in any step of the indentation in front of the text.
+            for (QRect step = mark; step.left() >= 0; step.translate(-step.width(), 0))
+                for (const QImage *folderMark : {&closed, &open})
+                    QVERIFY2(!showsMark(picture, step, *folderMark, background), qPrintable(fixture.texts().at(row)));
+        }
+        QCOMPARE(row, 7);
+    }
+
+    // A click on a folder's mark opens the folder, and a second closes it;
+    // the mark goes where its row goes.
+    void aClickOnTheMarkOpensAndClosesTheFolder()
+    {
+        FolderList fixture;
+        platform::ListBox &list = fixture.list;
+        list.resize(200, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTreeWidgetItem *a = list.topLevelItem(0);
+        QTreeWidgetItem *b = list.topLevelItem(1);
+        auto clickMark = [&list](QTreeWidgetItem *folder) {
+            const QRect mark = markPlace(list, folder);
+            QVERIFY(list.viewport()->rect().contains(mark));
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, mark.center());
+        };
+
+        clickMark(a);
+        QCOMPARE(fixture.events, QStringList{QStringLiteral("expand 0")});
+        QCOMPARE(fixture.texts(), (QStringList{"A", "a1", "a2", "B"}));
+        QVERIFY(list.isExpanded(0));
+        clickMark(b);
+        QCOMPARE(fixture.events.last(), QStringLiteral("expand 3"));
+        QCOMPARE(fixture.texts(), (QStringList{"A", "a1", "a2", "B", "b1", "b2", "b3"}));
+        clickMark(a);
+        QCOMPARE(fixture.events.last(), QStringLiteral("collapse 0"));
+        QCOMPARE(fixture.texts(), (QStringList{"A", "B", "b1", "b2", "b3"}));
+        QVERIFY(!list.isExpanded(0));
+        clickMark(b);
+        QCOMPARE(fixture.events.last(), QStringLiteral("collapse 1"));
+        QCOMPARE(fixture.texts(), (QStringList{"A", "B"}));
+        QCOMPARE(fixture.events.size(), 4);
+    }
+
+    // A selected row shows its text in the highlighted-text colour on the
+    // highlight, those of the inactive window while the list's window is
+    // not the active one; other rows show theirs in the text colour.
+    void selectionColours_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::newRow("active window") << true;
+        QTest::newRow("inactive window") << false;
+    }
+
+    void selectionColours()
+    {
+        QFETCH(bool, active);
+        platform::ListBox list;
+        QPalette colours = list.palette();
+        colours.setColor(QPalette::Active, QPalette::Highlight, QColor(0x20, 0x40, 0xC0));
+        colours.setColor(QPalette::Active, QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF));
+        colours.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xD0, 0xD0, 0xD0));
+        colours.setColor(QPalette::Inactive, QPalette::HighlightedText, QColor(0xA0, 0x00, 0x00));
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            colours.setColor(group, QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
+            colours.setColor(group, QPalette::Text, QColor(0x00, 0x00, 0x00));
+        }
+        list.setPalette(colours);
+        list.addRow(QStringLiteral("plain row"));
+        list.addRow(QStringLiteral("selected row"));
+        list.setListIndex(1);
+        list.resize(200, 100);
+        list.show();
+        QWidget other;
+        other.show();
+        QWidget *front = active ? static_cast<QWidget *>(&list) : &other;
+        front->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(front));
+        QCOMPARE(list.isActiveWindow(), active);
+
+        const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
+        const QImage picture = list.viewport()->grab().toImage();
+        const QRect plain = list.visualItemRect(list.topLevelItem(0));
+        const QRect selected = list.visualItemRect(list.topLevelItem(1));
+        const QRgb highlight = colours.color(group, QPalette::Highlight).rgb();
+        QVERIFY(closeColours(picture.pixel(selected.right() - 2, selected.center().y()), highlight));
+        QCOMPARE(QColor(pictures::mostDistinct(picture.copy(selected), highlight)),
+                 colours.color(group, QPalette::HighlightedText));
+        QCOMPARE(QColor(pictures::mostDistinct(picture.copy(plain), qRgb(0xFF, 0xFF, 0xFF))), QColor(Qt::black));
+    }
+
+    // Every cell's text is drawn once, in the cell's font: a bold cell bold
+    // and a plain one plain, each with the ink of the same text drawn once
+    // in that font.
+    void cellTextsAreDrawnOnceInTheirFont()
+    {
+        platform::ListBox list;
+        QFont font = QApplication::font();
+        font.setPixelSize(13);
+        list.setFont(font);
+        const QString text = QStringLiteral("Moving Averages");
+        list.addRow(text);
+        list.addRow(text);
+        list.setCellBold(0, 0, true);
+        list.resize(200, 100);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+        const QImage picture = list.viewport()->grab().toImage();
+        const QRgb background = list.palette().color(QPalette::Base).rgb();
+        qint64 shownInk[2] = {};
+        for (int row = 0; row < 2; ++row) {
+            QFont cellFont = font;
+            cellFont.setBold(row == 0);
+            const QRect place = list.visualItemRect(list.topLevelItem(row));
+            QImage once(place.size(), QImage::Format_ARGB32_Premultiplied);
+            once.fill(background);
+            {
+                QPainter painter(&once);
+                painter.setFont(cellFont);
+                painter.setPen(list.palette().color(QPalette::Text));
+                painter.drawText(once.rect().adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+            }
+            shownInk[row] = pictures::inkOf(picture.copy(place), background);
+            const qint64 expected = pictures::inkOf(once, background);
+            QVERIFY2(shownInk[row] > expected * 9 / 10 && shownInk[row] < expected * 11 / 10,
+                     qPrintable(QStringLiteral("row %1: ink %2, drawn once %3")
+                                    .arg(row)
+                                    .arg(shownInk[row])
+                                    .arg(expected)));
+        }
+        QVERIFY(shownInk[0] > shownInk[1] * 12 / 10);
+    }
+
+    // A text wider than its column is cut at the column's edge: the next
+    // column stays blank.
+    void aLongTextIsCutAtItsColumn()
+    {
+        platform::ListBox list;
+        list.setColumns(2);
+        list.setColumnWidths(QStringLiteral("40,100"));
+        list.addRow(QStringList{QStringLiteral("Moving Averages Moving Averages"), QString()});
+        list.resize(200, 60);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QImage picture = list.viewport()->grab().toImage();
+        const QRgb background = list.palette().color(QPalette::Base).rgb();
+        QVERIFY(pictures::inkOf(picture.copy(list.visualRect(list.model()->index(0, 0))), background) > 0);
+        QCOMPARE(pictures::inkOf(picture.copy(list.visualRect(list.model()->index(0, 1))), background), 0);
     }
 
     void typingDoesNotSearch()

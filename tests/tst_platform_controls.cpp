@@ -1,23 +1,41 @@
 // The smaller parts of the Qt layer: text area, label, triangle, colour
-// groups, named fonts, edge locks, key texts and the error guard.
+// groups, named fonts, edge locks, key texts, the real seams and the error
+// guard.
 
 #include "platform/color_group.h"
 #include "platform/disclosure_triangle.h"
 #include "platform/fonts.h"
 #include "platform/label.h"
+#include "platform/popup_menu.h"
 #include "platform/seams.h"
 #include "platform/text_area.h"
 #include "platform/window.h"
+#include "pictures.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -33,6 +51,70 @@ protected:
         return false;
     }
 };
+
+// Takes the addresses that Qt is asked to open, in place of the browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+// Which way a drawn mark points, read from its ink: the pixels that stand
+// out from the background in the picture's corner. The mark's base is the
+// side along which its ink spans the most; it points away from it. A mark
+// that is as wide at every side (a box, a plus) points nowhere.
+QString pointing(const QImage &picture)
+{
+    const QColor background = picture.pixelColor(0, 0);
+    auto ink = [&](int x, int y) {
+        const QColor c = picture.pixelColor(x, y);
+        return std::max({std::abs(c.red() - background.red()), std::abs(c.green() - background.green()),
+                         std::abs(c.blue() - background.blue())}) > 48;
+    };
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (ink(x, y))
+                box |= QRect(x, y, 1, 1);
+    if (box.width() < 3 || box.height() < 3)
+        return QStringLiteral("nowhere");
+    // The extent of the ink across a band of columns (or of rows).
+    auto spanAcross = [&](bool columns, int from, int to) {
+        int low = std::numeric_limits<int>::max();
+        int high = -1;
+        for (int a = from; a <= to; ++a)
+            for (int b = columns ? box.top() : box.left(); b <= (columns ? box.bottom() : box.right()); ++b)
+                if (columns ? ink(a, b) : ink(b, a)) {
+                    low = std::min(low, b);
+                    high = std::max(high, b);
+                }
+        return high < 0 ? 0 : high - low + 1;
+    };
+    const int columns = std::max(1, box.width() / 3);
+    const int rows = std::max(1, box.height() / 3);
+    const int leftOverRight = spanAcross(true, box.left(), box.left() + columns - 1) -
+                              spanAcross(true, box.right() - columns + 1, box.right());
+    const int topOverBottom = spanAcross(false, box.top(), box.top() + rows - 1) -
+                              spanAcross(false, box.bottom() - rows + 1, box.bottom());
+    if (std::abs(leftOverRight) > std::abs(topOverBottom) + 1)
+        return leftOverRight > 0 ? QStringLiteral("right") : QStringLiteral("left");
+    if (std::abs(topOverBottom) > std::abs(leftOverRight) + 1)
+        return topOverBottom > 0 ? QStringLiteral("down") : QStringLiteral("up");
+    return QStringLiteral("nowhere");
+}
+
+// One row for each style Qt offers here; offscreen Qt draws in Fusion.
+void styleRows()
+{
+    QTest::addColumn<QString>("styleName");
+    for (const QString &name : QStyleFactory::keys())
+        QTest::newRow(qPrintable(name)) << name;
+}
 
 } // namespace
 
@@ -144,6 +226,58 @@ private slots:
         QCOMPARE(shown.document()->defaultFont().pixelSize(), 9);
     }
 
+    // A text area is white and shows its text in its own colour, in a dark
+    // palette as well, with a vertical scroll bar whatever the length of
+    // the text and no horizontal one.
+    void textAreaLook()
+    {
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        QPalette dark = before;
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+            dark.setColor(role, QColor(0x1E, 0x1E, 0x1E));
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+            dark.setColor(role, QColor(0xDD, 0xDD, 0xDD));
+        QApplication::setPalette(dark);
+
+        platform::TextArea area;
+        area.setTextColor(QColor(0x88, 0x88, 0x88));
+        area.setText(QStringLiteral("Moving Averages"));
+        area.resize(200, 60);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        const QImage picture = area.viewport()->grab().toImage();
+        const QRgb white = qRgb(0xFF, 0xFF, 0xFF);
+        QCOMPARE(QColor(picture.pixel(picture.width() - 3, picture.height() - 3)), QColor(white));
+        // The text, right of where the cursor stands.
+        const QImage text = picture.copy(picture.rect().adjusted(6, 0, 0, 0));
+        QCOMPARE(QColor(pictures::mostDistinct(text, white)), QColor(0x88, 0x88, 0x88));
+        QVERIFY(area.verticalScrollBar()->isVisible());
+        QVERIFY(!area.horizontalScrollBar()->isVisible());
+    }
+
+    // A "-" row of a popup menu is a separator: it keeps its place among
+    // the rows, shows no text, cannot be chosen, and the arrow keys step
+    // over it both ways.
+    void popupMenuSeparatorIsNoChoice()
+    {
+        platform::PopupMenu popup;
+        popup.setRows({QStringLiteral("first"), QStringLiteral("-"), QStringLiteral("second")});
+        QCOMPARE(popup.count(), 3);
+        QCOMPARE(popup.itemText(1), QString());
+        QCOMPARE(popup.itemText(2), QStringLiteral("second"));
+        QVERIFY(!popup.model()->flags(popup.model()->index(1, 0)).testFlag(Qt::ItemIsSelectable));
+        popup.show();
+        popup.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&popup));
+        popup.setFocus();
+        popup.setListIndex(0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(popup.listIndex(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(popup.listIndex(), 0);
+    }
+
     void labelClaimsPressesItsHandlerClaims()
     {
         PressRecordingWindow window;
@@ -186,6 +320,33 @@ private slots:
         triangle.click();
         QCOMPARE(actions, (QList<bool>{false, false, true, false, true}));
         QCOMPARE(triangle.focusPolicy(), Qt::NoFocus);
+    }
+
+    // On the screen a closed triangle points right and an open one down,
+    // whether code or a click set it, in whatever style Qt draws.
+    void triangleShowsClosedRightAndOpenDown_data() { styleRows(); }
+
+    void triangleShowsClosedRightAndOpenDown()
+    {
+        QFETCH(QString, styleName);
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+        platform::DisclosureTriangle triangle;
+        triangle.setStyle(style.get());
+        triangle.resize(triangle.sizeHint());
+        triangle.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&triangle));
+        // What the window shows, not a picture drawn afresh for the test.
+        auto shown = [&triangle] { return pointing(triangle.screen()->grabWindow(triangle.winId()).toImage()); };
+        QCOMPARE(shown(), QStringLiteral("right"));
+        triangle.setValue(true);
+        QTRY_COMPARE(shown(), QStringLiteral("down"));
+        triangle.setValue(false);
+        QTRY_COMPARE(shown(), QStringLiteral("right"));
+        QTest::mouseClick(&triangle, Qt::LeftButton);
+        QVERIFY(triangle.value());
+        QTRY_COMPARE(shown(), QStringLiteral("down"));
+        QTest::mouseClick(&triangle, Qt::LeftButton);
+        QTRY_COMPARE(shown(), QStringLiteral("right"));
     }
 
     void colourGroupsResolvePerPlatformAndAppearance()
@@ -314,6 +475,10 @@ private slots:
         QTest::newRow("accented") << int(Qt::Key_Eacute) << 0 << QStringLiteral("\u00E9") << QStringLiteral("\u00E9");
         QTest::newRow("shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << "" << "";
         QTest::newRow("control alone") << int(Qt::Key_Control) << int(Qt::ControlModifier) << "" << "";
+        QTest::newRow("alt alone") << int(Qt::Key_Alt) << int(Qt::AltModifier) << "" << "";
+        QTest::newRow("alt gr alone") << int(Qt::Key_AltGr) << 0 << "" << "";
+        QTest::newRow("meta alone") << int(Qt::Key_Meta) << int(Qt::MetaModifier) << "" << "";
+        QTest::newRow("caps lock") << int(Qt::Key_CapsLock) << 0 << "" << "";
         QTest::newRow("F5") << int(Qt::Key_F5) << 0 << "" << QString(QChar(16));
         QTest::newRow("insert") << int(Qt::Key_Insert) << 0 << "" << QString(QChar(16));
     }
@@ -328,6 +493,103 @@ private slots:
         QCOMPARE(platform::keyText(&event), expected);
     }
 
+    // The real keyboard seam reads the keys held at this moment (offscreen
+    // Qt knows them from the key events it last delivered).
+    void theRealKeyboardReadsTheKeysHeld()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("only the offscreen platform takes the keys held from the test's key events");
+        platform::resetSeams();
+        QWidget window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWindow *keyboard = window.windowHandle();
+        QTest::keyPress(keyboard, Qt::Key_Shift, Qt::ShiftModifier);
+        QVERIFY(platform::asyncShiftKey());
+        QVERIFY(!platform::asyncControlKey());
+        QTest::keyPress(keyboard, Qt::Key_Control, Qt::ShiftModifier | Qt::ControlModifier);
+        QVERIFY(platform::asyncShiftKey() && platform::asyncControlKey());
+        QVERIFY(platform::asyncKeyboard().command);
+        QTest::keyRelease(keyboard, Qt::Key_Control, Qt::ShiftModifier);
+        QTest::keyRelease(keyboard, Qt::Key_Shift, Qt::NoModifier);
+        QVERIFY(!platform::asyncShiftKey() && !platform::asyncControlKey());
+    }
+
+    // The real browser seam hands Qt the address as it is given.
+    void theRealBrowserIsHandedTheAddress()
+    {
+        platform::resetSeams();
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+        const QUrl address(QStringLiteral("https://example.org/docs/refs/functions/add_arc/"));
+        platform::seams().openUrl(address);
+        QCOMPARE(catcher.urls, QList<QUrl>{address});
+    }
+
+    // The real quit seam ends the event loop the program runs, with the
+    // exit code.
+    void theRealQuitEndsTheEventLoopWithTheCode()
+    {
+        platform::resetSeams();
+        QTimer::singleShot(0, [] { platform::seams().quit(3); });
+        QTimer stuck; // ends the loop if the quit does not
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        stuck.start(10'000);
+        QCOMPARE(QCoreApplication::exec(), 3);
+    }
+
+    // The real message seam shows a modal message box with the text; the
+    // test reads it and presses its button.
+    void theRealMessageIsAModalBoxWithTheText()
+    {
+        platform::resetSeams();
+        struct Shown {
+            QString text;
+            bool modal = false;
+            int buttons = 0;
+        };
+        QList<Shown> shown;
+        QTimer reader;
+        connect(&reader, &QTimer::timeout, [&shown] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
+                    shown.append({box->text(), QApplication::activeModalWidget() == box,
+                                  int(box->buttons().size())});
+                    box->buttons().constFirst()->click();
+                }
+        });
+        reader.start(10);
+        const QString message = QStringLiteral("Insufficient memory to continue.");
+        platform::seams().showMessage(message);
+        reader.stop();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, message);
+        QVERIFY(shown.first().modal);
+        QCOMPARE(shown.first().buttons, 1);
+    }
+
+    // The real appearance is dark when the palette's window is darker than
+    // its text; colour groups resolve by it.
+    void theRealAppearanceFollowsThePalette()
+    {
+        platform::resetSeams();
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        platform::ColorGroup group;
+        group.addColorPair(platform::currentPlatform(), QColor(0x33, 0x33, 0x33), QColor(0xCC, 0xCC, 0xCC));
+        for (const bool dark : {true, false}) {
+            QPalette palette = before;
+            palette.setColor(QPalette::Window, dark ? QColor(0x32, 0x32, 0x32) : QColor(0xEC, 0xEC, 0xEC));
+            palette.setColor(QPalette::WindowText, dark ? QColor(0xDD, 0xDD, 0xDD) : QColor(0x10, 0x10, 0x10));
+            QApplication::setPalette(palette);
+            QCOMPARE(platform::isDarkAppearance(), dark);
+            QCOMPARE(group.resolve(), dark ? QColor(0xCC, 0xCC, 0xCC) : QColor(0x33, 0x33, 0x33));
+        }
+    }
+
     void keyEventsCarryTheirModifiers()
     {
         platform::seams().asyncKeyboard = [] { return platform::KeyboardState{}; };
@@ -340,6 +602,31 @@ private slots:
         }
         QVERIFY(!platform::eventKeyboard().command);
         platform::resetSeams();
+    }
+
+    // The real tick counter counts sixtieths of a second. It is read at
+    // both ends of a pause, each reading between two readings of the steady
+    // clock: the steady clock's inner interval is the least the counter can
+    // have counted, its outer one the most. A slow or busy machine only
+    // widens the bounds.
+    void theRealTickCounterCountsSixtiethsOfASecond()
+    {
+        using Clock = std::chrono::steady_clock;
+        platform::resetSeams();
+        const auto outerStart = Clock::now();
+        const qint64 first = platform::ticks();
+        const auto innerStart = Clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        const auto innerEnd = Clock::now();
+        const qint64 last = platform::ticks();
+        const auto outerEnd = Clock::now();
+        auto inTicks = [](Clock::duration interval) { return std::chrono::duration<double>(interval).count() * 60; };
+        // Each reading drops the part of a tick begun: one tick either way.
+        const double least = std::floor(inTicks(innerEnd - innerStart)) - 1;
+        const double most = std::ceil(inTicks(outerEnd - outerStart)) + 1;
+        const qint64 counted = last - first;
+        QVERIFY2(least <= double(counted) && double(counted) <= most,
+                 qPrintable(QStringLiteral("%1 ticks counted, %2 to %3 expected").arg(counted).arg(least).arg(most)));
     }
 
     void anErrorInAHandlerStaysInTheHandler()

@@ -1,5 +1,6 @@
 // Type-ahead selection in the function-name list, with a driven tick
-// counter: bursts, the 30-tick limit, counting keys and modifiers.
+// counter: bursts, the 30-tick limit, counting keys and modifiers; and once
+// on the real counter.
 
 #include "controls/type_ahead_list_box.h"
 #include "platform/seams.h"
@@ -9,6 +10,9 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -284,6 +288,24 @@ private slots:
         QVERIFY(list.type(QStringLiteral("s")));
         QCOMPARE(seen, (QStringList{"x", "s"}));
         QCOMPARE(list.text(), QStringLiteral("SankeyDiagram"));
+    }
+
+    // On the real tick counter, "s" and then "c" a short while later join
+    // and select Scaling. The time between the keys is measured: a machine
+    // too busy to keep it well under half a second decides nothing.
+    void theRealCounterJoinsKeysTypedQuickly()
+    {
+        using namespace std::chrono_literals;
+        platform::resetSeams();
+        Probe list;
+        fillWithFunctionNames(list);
+        const auto start = std::chrono::steady_clock::now();
+        QVERIFY(list.type(QStringLiteral("s")));
+        std::this_thread::sleep_for(150ms);
+        QVERIFY(list.type(QStringLiteral("c")));
+        if (std::chrono::steady_clock::now() - start > 400ms)
+            QSKIP("the keys came too far apart to tell");
+        QCOMPARE(list.text(), QStringLiteral("Scaling"));
     }
 
     void realKeyPressesSelect()
