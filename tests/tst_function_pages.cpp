@@ -1,12 +1,14 @@
 // The function pages: the two function lists, their group folders and the
-// triangle, the page popup with its selection carry-over, and the fillers
-// that a selection runs.
+// triangle, the page popup with its separator and its selection carry-over,
+// the controls each page shows, and the fillers that a selection runs.
 
 #include "test_support.h"
 
 #include "content/function_groups.h"
+#include "content/pages/constants.h"
 
 #include <QAbstractItemView>
+#include <QHash>
 #include <QTest>
 
 namespace {
@@ -25,6 +27,57 @@ int rowOf(const platform::ListBox *list, const QString &text)
 }
 
 enum Page { ByGroup = 0, ByName = 1, Separator = 2, Constants = 3, Formats = 4, Notes = 5 };
+
+constexpr int pages[] = {ByGroup, ByName, Constants, Formats, Notes};
+
+const char *pageName(int page)
+{
+    switch (page) {
+    case ByGroup: return "Functions by Group";
+    case ByName: return "Functions by Name";
+    case Constants: return "Constants";
+    case Formats: return "Format Specifiers";
+    case Notes: return "Important Notes";
+    default: return "-";
+    }
+}
+
+QString pageStep(int page)
+{
+    return QStringLiteral("page ") + QLatin1String(pageName(page));
+}
+
+// The controls a page shows besides the popup, the triangle and the
+// "more..." label; it hides every other control. "req." never shows.
+QStringList pageControls(int page)
+{
+    const QStringList functionFields{"stFunctionHeader", "txFunctionHeader", "stArguments", "lsArguments",
+                                     "stType",           "stRange",          "stDefault",   "stNote",
+                                     "stExamples",       "txExamples",       "stDescription", "txDescription"};
+    switch (page) {
+    case ByGroup: return QStringList{"lsFunctionsByGroup"} + functionFields;
+    case ByName: return QStringList{"lsFunctionsByName"} + functionFields;
+    case Constants: return QStringList{"lsConstants"} + functionFields;
+    case Formats: return {"lsFormats", "stFormats", "txFormats"};
+    case Notes: return {"lsNotes", "stNotes", "txNotes"};
+    default: return {};
+    }
+}
+
+// The user's steps that leave the folders of a page's list, as the window
+// opens them, with one folder open or with every folder closed. Nothing
+// for a page without folders.
+QStringList folderSteps(int page, bool open)
+{
+    switch (page) {
+    case ByGroup: return open ? QStringList{"click Barcodes", "Right"} : QStringList{};
+    case Constants: return open ? QStringList{"click AreaChart appearance", "Right"} : QStringList{};
+    case Formats: // both groups start open
+        return open ? QStringList{"click Date & Time Formats", "Left"}
+                    : QStringList{"click Date & Time Formats", "Left", "click Number Formats", "Left"};
+    default: return {};
+    }
+}
 
 } // namespace
 
@@ -51,31 +104,54 @@ private:
 
     void showPage(int page) { window->ppDispatcher->setListIndex(page); }
 
+    // Opens the page popup with a click, as the user does: its list of
+    // rows, or nullptr if it did not open. The popup takes the keys while
+    // it is open.
+    QAbstractItemView *openPagePopup()
+    {
+        QTest::mouseClick(window->ppDispatcher, Qt::LeftButton);
+        QAbstractItemView *rows = window->ppDispatcher->view();
+        const bool open = QTest::qWaitFor([rows] {
+            return rows->isVisible() && QApplication::activePopupWidget() &&
+                   QGuiApplication::focusWindow() == rows->window()->windowHandle();
+        });
+        return open ? rows : nullptr;
+    }
+
+    // Whether the page popup has closed and given the keys back to the
+    // window.
+    bool pagePopupClosed()
+    {
+        QAbstractItemView *rows = window->ppDispatcher->view();
+        return QTest::qWaitFor(
+            [this, rows] { return !rows->isVisible() && QGuiApplication::focusWindow() == window->windowHandle(); });
+    }
+
     // One step as the user takes it: "page <text of a popup row>", picked
-    // with the arrow keys and Return in the popup that a click opened (the
-    // keys go to its list), a click or a Ctrl+click on the row with a given
-    // text in the page's list ("click Charts", "ctrl-click AddArc"), or the
-    // Right key, which goes to the focused widget.
+    // with the arrow keys and Return in the popup that a click opened, a click or a Ctrl+click on the row with a given
+    // text in the page's list ("click Charts", "ctrl-click AddArc"), or an
+    // arrow key ("Right", "Left", "Down"), which goes to the focused widget.
     void userStep(const QString &step)
     {
         if (step.startsWith(QLatin1String("page "))) {
             platform::PopupMenu *popup = window->ppDispatcher;
             const int row = popup->findText(step.mid(5));
             QVERIFY2(row >= 0, qPrintable(step));
-            QTest::mouseClick(popup, Qt::LeftButton);
-            QAbstractItemView *rows = popup->view();
-            QTRY_VERIFY2(rows->isVisible() && QApplication::activePopupWidget(), qPrintable(step));
+            QAbstractItemView *rows = openPagePopup();
+            QVERIFY2(rows, qPrintable(step));
             const Qt::Key arrow = row > rows->currentIndex().row() ? Qt::Key_Down : Qt::Key_Up;
             for (int presses = 0; presses < popup->count() && rows->currentIndex().row() != row; ++presses)
-                QTest::keyClick(rows, arrow);
-            QTest::keyClick(rows, Qt::Key_Return);
-            QTRY_VERIFY2(!rows->isVisible(), qPrintable(step));
+                test_support::systemKey(arrow);
+            test_support::systemKey(Qt::Key_Return);
+            QVERIFY2(pagePopupClosed(), qPrintable(step));
             QCOMPARE(popup->listIndex(), row);
             return;
         }
-        if (step == QLatin1String("Right")) {
+        static const QHash<QString, Qt::Key> arrows{
+            {"Right", Qt::Key_Right}, {"Left", Qt::Key_Left}, {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up}};
+        if (arrows.contains(step)) {
             QVERIFY2(QApplication::focusWidget(), qPrintable(step));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            test_support::systemKey(arrows.value(step));
             return;
         }
         platform::ListBox *list = test_support::pageList(window, window->ppDispatcher->listIndex());
@@ -88,6 +164,49 @@ private:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(rows.first()).center());
     }
 
+    void userSteps(const QStringList &steps)
+    {
+        for (const QString &step : steps) {
+            userStep(step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    void activate()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    // What the window shows on a page, with or without the "more..." link:
+    // exactly the page's controls among the 25, the lists at the left and
+    // the format and note texts at 278 whatever page is shown, and the
+    // triangle enabled on the pages with folders only.
+    void verifyPage(int page, bool linkShown)
+    {
+        QStringList onThePage = pageControls(page) + QStringList{"ppDispatcher", "btOpenCloseAll"};
+        if (linkShown)
+            onThePage.append(QStringLiteral("stWebLink"));
+        QStringList expected;
+        QStringList shown;
+        for (const platform::Control *control : window->controls()) {
+            const QWidget *widget = control->widget();
+            if (onThePage.contains(widget->objectName()))
+                expected.append(widget->objectName());
+            if (widget->isVisible())
+                shown.append(widget->objectName());
+        }
+        QCOMPARE(window->controls().size(), 25);
+        QVERIFY(window->isVisible());
+        QCOMPARE(shown, expected);
+
+        for (int listPage : pages)
+            QCOMPARE(test_support::pageList(window, listPage)->geometry().left(), 14);
+        QCOMPARE(window->txFormats->geometry().left(), 278);
+        QCOMPARE(window->txNotes->geometry().left(), 278);
+        QCOMPARE(window->btOpenCloseAll->isEnabled(), page == ByGroup || page == Constants || page == Formats);
+    }
 
 private slots:
     void init() { window = test_support::freshWindow(); }
@@ -479,13 +598,10 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QString, selected);
         QFETCH(bool, triangleOpen);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        for (const QString &step : std::as_const(steps)) {
-            userStep(step);
-            if (QTest::currentTestFailed())
-                return;
-        }
+        activate();
+        userSteps(steps);
+        if (QTest::currentTestFailed())
+            return;
         const platform::ListBox *list = test_support::pageList(window, window->ppDispatcher->listIndex());
         QCOMPARE(static_cast<QWidget *>(QApplication::focusWidget()), static_cast<const QWidget *>(list));
         QCOMPARE(list->text(), selected);
@@ -611,6 +727,200 @@ private slots:
             QVERIFY(window->focusedControl());
             QCOMPARE(window->focusedControl()->widget(), list);
         }
+    }
+
+    // Every control of the window on every page, reached from the window as
+    // it opens and from each other page: a control that the page before
+    // left shown, or hid, is the fault to catch. Before the page before, a
+    // row is chosen on every page, so that each page has a text that links
+    // to the documentation: "more..." then shows on every page but
+    // "Constants". As the window opens no page has one, and it shows on
+    // none. The page's list has the focus.
+    void everyControlOnEveryPage_data()
+    {
+        QTest::addColumn<int>("before"); // -1: the window as it opens
+        QTest::addColumn<int>("page");
+        for (int page : pages) {
+            QTest::addRow("%s, as the window opens", pageName(page)) << -1 << page;
+            for (int before : pages)
+                if (before != page)
+                    QTest::addRow("%s from %s", pageName(page), pageName(before)) << before << page;
+        }
+    }
+
+    void everyControlOnEveryPage()
+    {
+        QFETCH(int, before);
+        QFETCH(int, page);
+        activate();
+        if (before >= 0) {
+            userSteps({"click Barcodes", "Right", "click Barcode39", pageStep(ByName), pageStep(Formats), "Down",
+                       "Down", pageStep(Notes), "click Texts", pageStep(before)});
+            QCOMPARE(window->lsFunctionsByName->text(), QStringLiteral("Barcode39"));
+            QCOMPARE(window->lsFormats->listIndex(), 1);
+            QVERIFY(!window->txNotes->text().isEmpty());
+        }
+        if (page != window->ppDispatcher->listIndex())
+            userStep(pageStep(page));
+        if (QTest::currentTestFailed())
+            return;
+
+        verifyPage(page, before >= 0 && page != Constants);
+        if (before >= 0 || page != ByGroup)
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(test_support::pageList(window, page)));
+    }
+
+    // Back on a page with folders the triangle is enabled, and shows open
+    // exactly while a folder of the page's list is open. On the page in
+    // between the folders are set the other way, so that a triangle left
+    // over from there shows.
+    void theTriangleOnReturn_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("open");
+        for (int page : {ByGroup, Constants, Formats}) {
+            for (int away : pages) {
+                if (away == page)
+                    continue;
+                for (bool open : {false, true}) {
+                    QStringList steps;
+                    if (page != ByGroup)
+                        steps.append(pageStep(page));
+                    steps << folderSteps(page, open) << pageStep(away) << folderSteps(away, !open) << pageStep(page);
+                    QTest::addRow("%s, %s, from %s", pageName(page), open ? "a folder open" : "every folder closed",
+                                  pageName(away))
+                        << steps << open;
+                }
+            }
+        }
+    }
+
+    void theTriangleOnReturn()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, open);
+        activate();
+        userSteps(steps);
+        if (QTest::currentTestFailed())
+            return;
+        const int page = window->ppDispatcher->listIndex();
+        const platform::ListBox *list = test_support::pageList(window, page);
+        const int folders = page == ByGroup     ? function_groups::groupCount
+                            : page == Constants ? constants::groupCount
+                                                : 2;
+        QCOMPARE(list->rowCount() > folders, open);
+        QVERIFY(window->btOpenCloseAll->isEnabled());
+        QCOMPARE(window->btOpenCloseAll->value(), open);
+    }
+
+    // Row 2 of the page popup is a separator: drawn as a line lower than a
+    // row, with no text, and neither enabled nor selectable.
+    void thePopupsSeparatorIsNoRow()
+    {
+        const platform::PopupMenu *popup = window->ppDispatcher;
+        QCOMPARE(popup->count(), 6);
+        for (int page : pages)
+            QCOMPARE(popup->itemText(page), QLatin1String(pageName(page)));
+        const QAbstractItemModel *model = popup->model();
+        const QModelIndex separator = model->index(Separator, 0);
+        QCOMPARE(popup->itemText(Separator), QString());
+        // What the popup's list draws as a separator line.
+        QCOMPARE(separator.data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("separator"));
+        QVERIFY(!(model->flags(separator) & Qt::ItemIsEnabled));
+        QVERIFY(!(model->flags(separator) & Qt::ItemIsSelectable));
+
+        activate();
+        QAbstractItemView *rows = openPagePopup();
+        QVERIFY(rows);
+        QVERIFY(rows->visualRect(separator).height() < rows->visualRect(model->index(ByName, 0)).height());
+        test_support::systemKey(Qt::Key_Escape);
+        QVERIFY(pagePopupClosed());
+        QCOMPARE(popup->listIndex(), int(ByGroup));
+    }
+
+    // Down and Up pick the next page and the one before, stepping over the
+    // separator both ways: in the open popup (then Return picks the page),
+    // and on the closed popup with the focus, which picks the page at once.
+    // The page shows as a click in the popup shows it, its list focused.
+    void theKeysOnThePopupPickTheNextPage_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("inTheOpenPopup");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Down over the separator, in the open popup")
+            << int(ByName) << int(Qt::Key_Down) << true << int(Constants);
+        QTest::newRow("Up over the separator, in the open popup")
+            << int(Constants) << int(Qt::Key_Up) << true << int(ByName);
+        for (int i = 0; i + 1 < int(std::size(pages)); ++i) {
+            const int upper = pages[i];
+            const int lower = pages[i + 1];
+            QTest::addRow("Down from %s, on the closed popup", pageName(upper))
+                << upper << int(Qt::Key_Down) << false << lower;
+            QTest::addRow("Up from %s, on the closed popup", pageName(lower))
+                << lower << int(Qt::Key_Up) << false << upper;
+        }
+    }
+
+    void theKeysOnThePopupPickTheNextPage()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(bool, inTheOpenPopup);
+        QFETCH(int, to);
+        activate();
+        if (from != ByGroup)
+            userStep(pageStep(from));
+        platform::PopupMenu *popup = window->ppDispatcher;
+        if (inTheOpenPopup) {
+            QAbstractItemView *rows = openPagePopup();
+            QVERIFY(rows);
+            QCOMPARE(rows->currentIndex().row(), from);
+            test_support::systemKey(Qt::Key(key));
+            QCOMPARE(rows->currentIndex().row(), to);
+            test_support::systemKey(Qt::Key_Return);
+            QVERIFY(pagePopupClosed());
+        } else {
+            popup->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(popup));
+            test_support::systemKey(Qt::Key(key));
+        }
+        QCOMPARE(popup->listIndex(), to);
+        QCOMPARE(popup->currentText(), QLatin1String(pageName(to)));
+        verifyPage(to, false);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(test_support::pageList(window, to)));
+    }
+
+    // A click on the separator of the open popup picks nothing: the page
+    // and the popup's row stay as they were. A click on a page in the popup
+    // opened again picks that page. The pointer comes to each row before
+    // the click, as the user's does.
+    void aClickOnTheSeparatorPicksNothing()
+    {
+        activate();
+        userStep(pageStep(Constants));
+        const auto clickRow = [this](int row) {
+            QAbstractItemView *rows = openPagePopup();
+            QVERIFY(rows);
+            const QPoint centre = rows->visualRect(rows->model()->index(row, 0)).center();
+            QTest::mouseMove(rows->viewport(), centre);
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, centre);
+            if (rows->isVisible())
+                test_support::systemKey(Qt::Key_Escape);
+            QVERIFY(pagePopupClosed());
+        };
+        clickRow(Separator);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(window->ppDispatcher->listIndex(), int(Constants));
+        QCOMPARE(window->ppDispatcher->currentText(), QStringLiteral("Constants"));
+        QVERIFY(window->lsConstants->isVisible());
+
+        clickRow(Formats);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(window->ppDispatcher->listIndex(), int(Formats));
+        QVERIFY(window->lsFormats->isVisible());
     }
 };
 

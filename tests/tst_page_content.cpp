@@ -469,32 +469,103 @@ void TestPageContent::noteLines_data()
         u"Instead, use multi-line comments /*"_s + nb + u"..."_s + nb +
             u"*/ or add a paragraph sign \"\u00B6\" at the end of \"//\" comments. "_s);
 
+    // The two version notes, every line that is not empty: the names, calls
+    // and arguments in them go into scripts as written.
     row("incompatibilities 1", u"incompatibilities", 1, u"is",
         u"BackgroundPict(), ChartBackgroundPict(), AddPicture():"_s);
-    row("incompatibilities 4", u"incompatibilities", 4, u"ends", u"For example:"_s);
+    row("incompatibilities 2", u"incompatibilities", 2, u"is",
+        u"The arguments location, adjustment and isProportional from the obsolete qbGRAPH "
+        u"versions 2 and 3 are outdated and have been replaced by the attributes borderStroke, "
+        u"borderColor and borderColorVariant."_s);
+    row("incompatibilities 4", u"incompatibilities", 4, u"is",
+        u"The timestamp entry format option \"date time\", with timestamps enclosed in quotes and "
+        u"separated by whitespace, was deprecated in qbGRAPH 4 and has been removed entirely in "
+        u"qbGRAPH 5 - date and time must now be joined by an ampersand (&), and must no longer be "
+        u"enclosed in quotes. For example:"_s);
     row("incompatibilities 5", u"incompatibilities", 5, u"is",
         u"ChartData(\"2022-01-01 11:22\" \"2022-03-15 18:33:12\") // Error in qbGRAPH 5+"_s);
     row("incompatibilities 6", u"incompatibilities", 6, u"is",
         u"ChartData(2022-01-01&11:22 2022-03-15&18:33:12)   // Correct in qbGRAPH 5+"_s);
-    row("incompatibilities 10", u"incompatibilities", 10, u"has", u"even\u2013odd"_s);
-    row("incompatibilities 10b", u"incompatibilities", 10, u"has", u"non\u2013zero"_s);
+    row("incompatibilities 8", u"incompatibilities", 8, u"is",
+        u"All symbol names of qbGRAPH 4 work in qbGRAPH 5, but the symbol number IDs of qbGRAPH "
+        u"4, range [0..58], work only up to number ID 34, range [0..34]."_s);
+    row("incompatibilities 10", u"incompatibilities", 10, u"is",
+        u"The default path fill rule changed in qbGRAPH 5 from even\u2013odd to the non\u2013zero "
+        u"winding rule."_s);
 
     row("deprecations 1", u"deprecations", 1, u"is", QString(26, u'-'));
     row("deprecations 2", u"deprecations", 2, u"is", u"Deprecations in qbGRAPH 5:"_s);
+    row("deprecations 3", u"deprecations", 3, u"is", QString(26, u'-'));
+    row("deprecations 5", u"deprecations", 5, u"is",
+        u"Path commands given as numbers are deprecated, use the command letters"_s);
+    row("deprecations 6", u"deprecations", 6, u"is",
+        u"instead. See the description of AddPath() for details."_s);
+    row("deprecations 8", u"deprecations", 8, u"is",
+        u"The fileFlag constant throwError was deprecated in qbGRAPH 4 and has"_s);
+    row("deprecations 9", u"deprecations", 9, u"is", u"been removed entirely in qbGRAPH 5."_s);
     row("deprecations 11", u"deprecations", 11, u"is",
         u"qbGR_GetVersion(): A number as function argument is deprecated."_s);
     row("deprecations 12", u"deprecations", 12, u"is",
         u"qbGR_GetVersion( 1 ), use qbGR_GetVersion(\"long\") instead."_s);
+    row("deprecations 13", u"deprecations", 13, u"is",
+        u"qbGR_GetVersion( 2 ), use qbGR_GetVersion(\"short\") instead."_s);
+    row("deprecations 14", u"deprecations", 14, u"is",
+        u"qbGR_GetVersion( 3 ), use qbGR_GetVersion(\"norm\") instead."_s);
     row("deprecations 15", u"deprecations", 15, u"is",
         u"qbGR_GetVersion( 4 ) or qbGR_GetVersion(\"platform\") has been deprecated,"_s);
+    row("deprecations 16", u"deprecations", 16, u"is",
+        u"instead use FileMaker's built-in function Get(SystemPlatform)."_s);
+    row("deprecations 17", u"deprecations", 17, u"is",
+        u"qbGR_GetVersion(\"autoupdate\") has been deprecated, instead use argument"_s);
     row("deprecations 18", u"deprecations", 18, u"is",
         u"\"norm\". qbGR_GetVersion(\"norm\") returns the normalized version info as an"_s);
+    row("deprecations 19", u"deprecations", 19, u"is", u"8-character string in the format:"_s);
+    row("deprecations 20", u"deprecations", 20, u"is", u"Major version (2 characters)"_s);
+    row("deprecations 21", u"deprecations", 21, u"is", u"Minor version (2 characters)"_s);
+    row("deprecations 22", u"deprecations", 22, u"is", u"Patch version (2 characters)"_s);
     row("deprecations 23", u"deprecations", 23, u"is", u"Build number (2 characters)"_s);
     row("deprecations 24", u"deprecations", 24, u"is",
         u"For example: For v5.0.11 qbGR_GetVersion(\"norm\") returns \"05001100\"."_s);
+    row("deprecations 26", u"deprecations", 26, u"is", u"qbGR_SetLanguage() has been deprecated."_s);
+    row("deprecations 28", u"deprecations", 28, u"is",
+        u"The external function qbGR_AutoUpdate() has been removed as obsolete."_s);
+    row("deprecations 30", u"deprecations", 30, u"is", QString(26, u'-'));
     row("deprecations 31", u"deprecations", 31, u"is", u"Deprecations in qbGRAPH 4:"_s);
+    row("deprecations 32", u"deprecations", 32, u"is", QString(26, u'-'));
+    row("deprecations 34", u"deprecations", 34, u"is",
+        u"The import of images from the clipboard has been deprecated. Instead, import images "
+        u"from a file, or directly from FileMaker as a base64-encoded PNG image stream."_s);
+    row("deprecations 36", u"deprecations", 36, u"is",
+        u"The export of images to the clipboard has been deprecated. Instead, use FileMaker's "
+        u"built-in \"[Copy]\" script step."_s);
+    row("deprecations 38", u"deprecations", 38, u"is",
+        u"The built-in gradients have been deprecated. Please use the color gradients instead, "
+        u"which are much more flexible."_s);
     row("deprecations 40", u"deprecations", 40, u"is",
         u"OpenDrawing(width;height;format;antialiasing;targetName)"_s);
+    row("deprecations 41", u"deprecations", 41, u"is",
+        u"The arguments \"antialiasing\" and \"targetName\" are ignored in qbGRAPH 4 or higher. "
+        u"\"targetName\" has been replaced with the 2nd parameter \"fileName\" of the external "
+        u"function qbGR_DrawChart()."_s);
+    row("deprecations 43", u"deprecations", 43, u"is",
+        u"The last 3 arguments \"location\", \"adjustment\" and \"isProportional\" of "
+        u"BackgroundPict(), ChartBackgroundPict() and AddPicture() are ignored."_s);
+    row("deprecations 45", u"deprecations", 45, u"is",
+        u"The fileFlag constant \"throwError\" has been deprecated in all SaveAs... functions, "
+        u"and the 3rd argument \"creatorType\" of all SaveAs... functions is ignored."_s);
+    row("deprecations 47", u"deprecations", 47, u"is",
+        u"The last 2 arguments \"creator\" and \"keywords\" of SaveAsPDFFile() are ignored in "
+        u"qbGRAPH 4 or higher."_s);
+    row("deprecations 49", u"deprecations", 49, u"is",
+        u"The argument \"shadowPattern\" of ShadowStyle() and of all background functions has "
+        u"been removed."_s);
+    row("deprecations 51", u"deprecations", 51, u"is",
+        u"The schemeIndex constant \"none\" has been deprecated in all color scheme functions. "
+        u"For future projects use the new constant \"classic\", or simply set the argument "
+        u"\"schemeIndex\" to 0."_s);
+    row("deprecations 53", u"deprecations", 53, u"is",
+        u"The obsolete MacOS PICT format has been removed in qbGRAPH 4 or higher. As a "
+        u"consequence, the output function SaveAsPICTFile() is ignored."_s);
 }
 
 void TestPageContent::noteLines()
