@@ -128,9 +128,10 @@ private:
     }
 
     // One step as the user takes it: "page <text of a popup row>", picked
-    // with the arrow keys and Return in the popup that a click opened, a click or a Ctrl+click on the row with a given
-    // text in the page's list ("click Charts", "ctrl-click AddArc"), or an
-    // arrow key ("Right", "Left", "Down"), which goes to the focused widget.
+    // with the arrow keys and Return in the popup that a click opened; a
+    // click or a Ctrl+click on the row with a given text in the page's list
+    // ("click Charts", "ctrl-click AddArc"); or an arrow key ("Right",
+    // "Left", "Down"), which goes to the focused widget.
     void userStep(const QString &step)
     {
         if (step.startsWith(QLatin1String("page "))) {
