@@ -32,4 +32,7 @@ else
     "$@" -MD -MF "$depfile" || exit
 fi
 { printf '# compiled in %s\n' "$(pwd -P)" && cat "$depfile"; } >"$object.includes.new" || exit
+if [ "$depfile" = "$object.includes.d" ]; then
+    rm -f "$depfile"
+fi
 exec mv "$object.includes.new" "$object.includes"
