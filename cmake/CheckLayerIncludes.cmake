@@ -7,8 +7,10 @@
 #   reference_window/  reference_window/ and what controls/ may include
 #   app/               app/ and what reference_window/ may include
 #
-# when a unit reads a file of the layer folders that is not compiled on its
-# own, and when a target builds a source that stands in none of its folders.
+# when a unit reads a file of the layer folders that no unit compiles (of
+# this target, or of the checked targets it links), and when a target
+# builds a source that stands in none of its folders. cmake/README.md
+# describes the method.
 #
 # What counts is what the compiler read: each object's list of headers
 # (<object>.includes, kept by cmake/record_includes.sh), however an include
@@ -16,8 +18,8 @@
 # say which file included which. Every header of the layer folders is
 # compiled on its own (header_units/<header>.cpp, QbrefLayers.cmake), so
 # each has a list of its own, judged by the header's folder; a source's list
-# is judged by the source's folder. Any other generated unit (moc output,
-# resources) counts as the widest folder of its target.
+# is judged by the source's folder. Any other generated unit (moc output, a
+# configured source) counts as the widest folder of its target.
 #
 # The file named is the one that holds the include. A unit whose list also
 # holds another header of this target whose own list holds the refused
@@ -26,19 +28,21 @@
 # built on were judged before it: their libraries are made first, and not
 # made while their check fails.
 #
-# Paths are compared real. A generated header counts as the widest folder of
-# the layer whose build folder holds it (content/, platform/, else app/).
-# Headers outside the source and build trees other than Qt's (the C and C++
-# libraries) are free.
+# Paths are compared real; a relative path in a list is read from the folder
+# its compile ran in. A generated header counts as the widest folder of the
+# layer whose build folder holds it (content/, platform/, else app/), but a
+# source's own moc output (<target>_autogen/include*/<name>.moc read by
+# <name>.cpp) counts as the source's folder. Headers outside the source and
+# build trees other than Qt's (the C and C++ libraries) are free.
 #
 # A list older than its object describes an earlier compile and is refused.
 # The object is removed with it, so that the next build compiles it again.
 #
-# Run by the build with -DOBJECTS=<objects> -DLAYER=<target>
+# Run by the build with -DOBJECTS=<objects> -DLINKED_OBJECTS=<a file that
+# lists the objects of the checked targets it links> -DLAYER=<target>
 # -DFOLDERS=<the folders the target holds> -DSOURCE_DIR=<dir>
-# -DBINARY_DIR=<dir> -DQT_HEADERS=<Qt's header root> -DJUDGED=<the file
-# listing the files compiled on their own, one real path a line>; the build
-# also passes -DCHECK_HASH=<the hash of the check>, which is not read here.
+# -DBINARY_DIR=<dir> -DQT_HEADERS=<Qt's header root>; the build also passes
+# -DCHECK_HASH=<the hash of the check>, which is not read here.
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/LayerRules.cmake)
@@ -59,31 +63,32 @@ file(REAL_PATH "${BINARY_DIR}" binary_root)
 file(REAL_PATH "${QT_HEADERS}" qt_root)
 set(header_units "${binary_root}/header_units")
 
-file(STRINGS "${JUDGED}" judged_files)
-foreach(path IN LISTS judged_files)
-    set_property(GLOBAL PROPERTY "judged:${path}" TRUE)
-endforeach()
-
-# The include roots hold links to the source folders (QbrefLayers.cmake). A
-# path through them goes back to the source tree before it is made real:
-# file(REAL_PATH) folds "x/.." before it follows links, which would leave
-# "content/../platform/x.h" inside the root instead of in platform/.
-set(root_prefixes "")
-foreach(binary IN ITEMS "${BINARY_DIR}" "${binary_root}")
-    string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" escaped "${binary}/include_roots/")
-    list(APPEND root_prefixes "^${escaped}[^/]+/")
-endforeach()
-
-# Remembered per path: the units of a target share most of their headers.
+# The real path of an absolute path, as the system reads it: a ".." leaves
+# the folder that the path has reached, links followed, so that
+# "<build>/include_roots/content/content/../platform/x.h" is platform/x.h
+# (file(REAL_PATH) alone would fold "content/.." first). Remembered per
+# path: the units of a target share most of their headers.
 function(real_path_of path out)
     get_property(real GLOBAL PROPERTY "real:${path}")
     if(NOT real)
-        set(given "${path}")
-        foreach(prefix IN LISTS root_prefixes)
-            string(REGEX REPLACE "${prefix}" "${source_root}/" path "${path}")
-        endforeach()
-        file(REAL_PATH "${path}" real)
-        set_property(GLOBAL PROPERTY "real:${given}" "${real}")
+        set(rest "${path}/")
+        string(FIND "${rest}" "/../" at)
+        while(NOT at EQUAL -1)
+            string(SUBSTRING "${rest}" 0 ${at} before)
+            math(EXPR at "${at} + 3")
+            string(SUBSTRING "${rest}" ${at} -1 after)
+            if(before STREQUAL "")
+                set(before "/")
+            endif()
+            real_path_of("${before}" before)
+            cmake_path(GET before PARENT_PATH parent)
+            string(REGEX REPLACE "/$" "" parent "${parent}")
+            set(rest "${parent}${after}")
+            string(FIND "${rest}" "/../" at)
+        endwhile()
+        string(REGEX REPLACE "(.)/$" "\\1" rest "${rest}")
+        file(REAL_PATH "${rest}" real)
+        set_property(GLOBAL PROPERTY "real:${path}" "${real}")
     endif()
     set(${out} "${real}" PARENT_SCOPE)
 endfunction()
@@ -157,36 +162,65 @@ function(refused folder header out)
     set(${out} ${wrong} PARENT_SCOPE)
 endfunction()
 
-# First the lists: each unit's file, its folder and the real paths it read.
-set(units "")
-set(strays "")
-set(unrecorded "")
-foreach(object IN LISTS OBJECTS)
+# Reads the list of object. Sets source_out to the real path of the file
+# compiled and paths_out to the absolute paths read (not yet made real).
+# A list that is missing, older than its object, or holds relative paths
+# without the folder they are relative to describes no current compile:
+# source_out is left empty, the object is named in unrecorded and removed.
+function(read_list object source_out paths_out)
+    set(${source_out} "" PARENT_SCOPE)
     set(record "${object}.includes")
+    set(problem "")
     if(NOT EXISTS "${record}")
-        list(APPEND unrecorded "${object} (no ${record})")
-        file(REMOVE "${object}")
-        continue()
+        set(problem "no ${record}")
+    elseif(NOT "${record}" IS_NEWER_THAN "${object}")
+        set(problem "${record} is older")
+    else()
+        file(READ "${record}" rule)
+        # The folder the compile ran in, on a line of its own.
+        set(directory "")
+        if(rule MATCHES "^# compiled in ([^\n]*)\n")
+            set(directory "${CMAKE_MATCH_1}")
+            string(LENGTH "${CMAKE_MATCH_0}" skip)
+            string(SUBSTRING "${rule}" ${skip} -1 rule)
+        endif()
+        # Make syntax: "object: source header ...", lines continued by "\".
+        string(REPLACE "\\\n" " " rule "${rule}")
+        string(REPLACE "\\ " "<space>" rule "${rule}")
+        string(REPLACE "\\#" "#" rule "${rule}")
+        string(REPLACE "$$" "$" rule "${rule}")
+        string(REGEX REPLACE "^[^:]*:[ \t]*" "" rule "${rule}")
+        string(STRIP "${rule}" rule)
+        string(REGEX REPLACE "[ \t\n]+" ";" paths "${rule}")
+        list(TRANSFORM paths REPLACE "<space>" " ")
+        set(absolute "")
+        foreach(path IN LISTS paths)
+            cmake_path(IS_ABSOLUTE path is_absolute)
+            if(NOT is_absolute)
+                if(directory STREQUAL "")
+                    set(problem "${record} holds relative paths and not the folder of its compile")
+                    break()
+                endif()
+                set(path "${directory}/${path}")
+            endif()
+            list(APPEND absolute "${path}")
+        endforeach()
     endif()
-    if(NOT "${record}" IS_NEWER_THAN "${object}")
-        list(APPEND unrecorded "${object} (${record} is older)")
+    if(problem)
+        list(APPEND unrecorded "${object} (${problem})")
+        set(unrecorded "${unrecorded}" PARENT_SCOPE)
         file(REMOVE "${object}")
-        continue()
+        return()
     endif()
-    file(READ "${record}" rule)
-    # Make syntax: "object: source header ...", lines continued by "\".
-    string(REPLACE "\\\n" " " rule "${rule}")
-    string(REPLACE "\\ " "<space>" rule "${rule}")
-    string(REPLACE "\\#" "#" rule "${rule}")
-    string(REPLACE "$$" "$" rule "${rule}")
-    string(REGEX REPLACE "^[^:]*:[ \t]*" "" rule "${rule}")
-    string(STRIP "${rule}" rule)
-    string(REGEX REPLACE "[ \t\n]+" ";" paths "${rule}")
-    list(TRANSFORM paths REPLACE "<space>" " ")
-    list(POP_FRONT paths source)
+    list(POP_FRONT absolute source)
     real_path_of("${source}" source)
+    set(${source_out} "${source}" PARENT_SCOPE)
+    set(${paths_out} "${absolute}" PARENT_SCOPE)
+endfunction()
 
-    # The file the unit stands for: a header unit's header, else its source.
+# Sets out to the file that the unit compiling source stands for: a header
+# unit's header, else its source; header_out to whether it is a header unit.
+function(judged_file source out header_out)
     set(judged "${source}")
     cmake_path(IS_PREFIX header_units "${source}" NORMALIZE header_unit)
     if(header_unit)
@@ -194,6 +228,37 @@ foreach(object IN LISTS OBJECTS)
         string(REGEX REPLACE "\\.cpp$" "" header "${header}")
         set(judged "${source_root}/${header}")
     endif()
+    set(${out} "${judged}" PARENT_SCOPE)
+    set(${header_out} ${header_unit} PARENT_SCOPE)
+endfunction()
+
+# A file counts as compiled on its own only where a unit compiles it: one of
+# this target's, or of the checked targets it links, which are made first.
+set(unrecorded "")
+set(linked_objects "")
+if(EXISTS "${LINKED_OBJECTS}")
+    file(READ "${LINKED_OBJECTS}" linked_objects)
+    list(REMOVE_ITEM linked_objects "")
+endif()
+foreach(object IN LISTS linked_objects)
+    read_list("${object}" source paths)
+    if(source)
+        judged_file("${source}" judged header_unit)
+        set_property(GLOBAL PROPERTY "compiled:${judged}" TRUE)
+    endif()
+endforeach()
+
+# Then this target's lists: each unit's file, its folder and the real paths
+# it read.
+set(units "")
+set(strays "")
+foreach(object IN LISTS OBJECTS)
+    read_list("${object}" source paths)
+    if(NOT source)
+        continue()
+    endif()
+    judged_file("${source}" judged header_unit)
+    set_property(GLOBAL PROPERTY "compiled:${judged}" TRUE)
     shown("${judged}" judged_shown)
 
     folder_of("${judged}" folder generated)
@@ -214,6 +279,29 @@ foreach(object IN LISTS OBJECTS)
     list(REMOVE_ITEM reads "${judged}")
     list(REMOVE_DUPLICATES reads)
 
+    # A source's own moc output (#include "name.moc" in name.cpp, which
+    # AUTOMOC writes to <target>_autogen/include/) is the source's.
+    if(NOT header_unit)
+        cmake_path(GET source STEM LAST_ONLY stem)
+        foreach(path IN LISTS reads)
+            if(NOT path MATCHES "\\.moc$")
+                continue()
+            endif()
+            cmake_path(GET path FILENAME name)
+            cmake_path(GET path PARENT_PATH include)
+            cmake_path(GET include FILENAME include_name)
+            cmake_path(GET include PARENT_PATH autogen)
+            cmake_path(GET autogen FILENAME autogen_name)
+            if(name STREQUAL "${stem}.moc" AND include_name MATCHES "^include"
+               AND autogen_name STREQUAL "${LAYER}_autogen")
+                cmake_path(IS_PREFIX binary_root "${autogen}" NORMALIZE generated)
+                if(generated)
+                    list(REMOVE_ITEM reads "${path}")
+                endif()
+            endif()
+        endforeach()
+    endif()
+
     list(LENGTH units index)
     list(APPEND units ${index})
     set(unit_${index}_shown "${judged_shown}")
@@ -226,22 +314,23 @@ endforeach()
 
 # Then each unit's reads by its folder. A refused header is put on the unit
 # that holds the include: not on one whose list holds it only through another
-# header of this target whose own list holds it too.
+# header of this target whose own list holds it too. A file that the unit's
+# folder may read must have been compiled on its own.
 set(offended "")
 set(unjudged "")
 foreach(index IN LISTS units)
     set(folder ${unit_${index}_folder})
     foreach(header IN LISTS unit_${index}_reads)
-        folder_of("${header}" of generated)
-        if(NOT generated AND of IN_LIST QBREF_LAYER_FOLDER_NAMES)
-            get_property(compiled GLOBAL PROPERTY "judged:${header}")
-            if(NOT compiled)
-                shown("${header}" header_shown)
-                list(APPEND unjudged "${header_shown} (read by ${unit_${index}_shown})")
-            endif()
-        endif()
         refused(${folder} "${header}" wrong)
         if(NOT wrong)
+            folder_of("${header}" of generated)
+            if(NOT generated AND of IN_LIST QBREF_LAYER_FOLDER_NAMES)
+                get_property(compiled GLOBAL PROPERTY "compiled:${header}")
+                if(NOT compiled)
+                    shown("${header}" header_shown)
+                    list(APPEND unjudged "${header_shown} (read by ${unit_${index}_shown})")
+                endif()
+            endif()
             continue()
         endif()
         set(kind direct)
@@ -288,9 +377,11 @@ if(unjudged)
     list(REMOVE_DUPLICATES unjudged)
     list(JOIN unjudged "\n  " listed)
     list(JOIN QBREF_HEADER_EXTENSIONS " ." extensions)
-    string(APPEND problems "Files read that are not compiled on their own, so that what they include "
-           "is not judged:\n  ${listed}\nA file that sources include is named .${extensions}, and its "
-           "name does not begin with a dot.\n")
+    string(APPEND problems "Files read that no unit compiles on its own (of ${LAYER} or of the checked "
+           "libraries it links), so that what they include is not judged:\n  ${listed}\nA file that "
+           "sources include is a header, named .${extensions}; not one whose name begins with a dot, nor "
+           "a merge tool's copy (name_BASE_1234.h). Listing another file among a target's sources does "
+           "not compile it (cmake/README.md).\n")
 endif()
 if(offenders)
     list(REMOVE_DUPLICATES offenders)

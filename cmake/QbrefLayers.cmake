@@ -13,13 +13,13 @@
 # that holds its folder, so that each header has a list of its own, whoever
 # includes it. Before a checked target is linked the check reads the lists
 # of all its units: a header's by the header's folder, a source's by its
-# own.
+# own. cmake/README.md describes the method.
 #
 # At the end of configuring, the build refuses what the check could not
-# judge: a folder of the layers that no checked target holds, a file of
-# theirs that is neither a source of a checked target, nor a header compiled
-# on its own, nor declared data, and a checked target built as a unity build
-# or with precompiled headers.
+# judge: a folder of the layers that no checked target holds, and a checked
+# target built as a unity build or with precompiled headers. Other files of
+# the layer folders (an editor's backup, a merge's leftovers) are left
+# alone: a unit that reads one is refused when the target is linked.
 
 include_guard(GLOBAL)
 include(${CMAKE_CURRENT_LIST_DIR}/LayerRules.cmake)
@@ -27,7 +27,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/LayerRules.cmake)
 set(_qbref_layer_recorder ${CMAKE_CURRENT_LIST_DIR}/record_includes.sh)
 set(_qbref_layer_check ${CMAKE_CURRENT_LIST_DIR}/CheckLayerIncludes.cmake)
 set(_qbref_layer_rules ${CMAKE_CURRENT_LIST_DIR}/LayerRules.cmake)
-set(_qbref_judged_files ${PROJECT_BINARY_DIR}/include_check/compiled_on_their_own.txt)
 
 # The check tells our files from generated ones by the tree that holds them.
 file(REAL_PATH "${PROJECT_SOURCE_DIR}" _qbref_source_root)
@@ -97,33 +96,33 @@ function(qbref_layer_include_root target)
     set_property(TARGET ${target} PROPERTY QBREF_LAYER_FOLDERS ${ARGN})
 endfunction()
 
-# The files of folder, recursively, as paths relative to the source tree;
-# none whose name, or whose folder's name, begins with a dot (editors' and
-# version control's own files). GLOB_PATTERNS narrows them.
-function(_qbref_folder_files folder out)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "GLOB_PATTERNS")
-    if(NOT arg_GLOB_PATTERNS)
-        set(arg_GLOB_PATTERNS *)
-    endif()
-    list(TRANSFORM arg_GLOB_PATTERNS PREPEND ${PROJECT_SOURCE_DIR}/${folder}/)
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS LIST_DIRECTORIES false RELATIVE ${PROJECT_SOURCE_DIR}
-         ${arg_GLOB_PATTERNS})
+# The headers of folder, recursively, as paths relative to the source tree:
+# the files named as QBREF_HEADER_EXTENSIONS say, but none whose name, or
+# whose folder's name, begins with a dot (an editor's or version control's
+# own files) and none of a merge tool's copies (git mergetool's
+# name_BASE_1234.h, name_LOCAL_1234.h, ..., which may hold conflict markers).
+# A unit that reads one of those is refused, as it reads a file that no unit
+# compiles.
+function(_qbref_folder_headers folder out)
+    set(patterns ${QBREF_HEADER_EXTENSIONS})
+    list(TRANSFORM patterns PREPEND ${PROJECT_SOURCE_DIR}/${folder}/*.)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS LIST_DIRECTORIES false RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
     list(FILTER files EXCLUDE REGEX "(^|/)\\.")
+    list(FILTER files EXCLUDE REGEX "[._](BACKUP|BASE|LOCAL|REMOTE)[._][0-9]+\\.[^./]+$")
     list(SORT files)
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# qbref_check_layer_includes(<target> [FOLDERS <folder>...] [DATA <file>...])
+# qbref_check_layer_includes(<target> [FOLDERS <folder>...])
 #
 # Checks the includes of all of target's units as the first step of linking
 # it, so that everything built on a layer (the program, a test, the
 # benchmark) waits for it, and the target is not linked while it fails.
 # FOLDERS are the folders target's sources stand in (by default those of
 # its include root). The first target checked for a folder compiles each
-# header of that folder on its own. DATA names files of those folders that
-# are no code (templates, pictures), relative to the current source folder.
+# header of that folder on its own.
 function(qbref_check_layer_includes target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;DATA")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS")
     set(folders ${arg_FOLDERS})
     if(NOT folders)
         get_target_property(folders ${target} QBREF_LAYER_FOLDERS)
@@ -135,27 +134,20 @@ function(qbref_check_layer_includes target)
     endforeach()
     set_property(TARGET ${target} PROPERTY QBREF_LAYER_FOLDERS ${folders})
     set_property(GLOBAL APPEND PROPERTY QBREF_CHECKED_TARGETS ${target})
-    foreach(file IN LISTS arg_DATA)
-        cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
-        set_property(GLOBAL APPEND PROPERTY QBREF_LAYER_DATA ${file})
-    endforeach()
 
     # Listed or not, used by the program or only by a test: every header.
     get_property(claimed GLOBAL PROPERTY QBREF_HEADER_FOLDERS)
-    set(patterns ${QBREF_HEADER_EXTENSIONS})
-    list(TRANSFORM patterns PREPEND "*.")
     set(units "")
     foreach(folder IN LISTS folders)
         if(folder IN_LIST claimed)
             continue()
         endif()
         set_property(GLOBAL APPEND PROPERTY QBREF_HEADER_FOLDERS ${folder})
-        _qbref_folder_files(${folder} headers GLOB_PATTERNS ${patterns})
+        _qbref_folder_headers(${folder} headers)
         foreach(header IN LISTS headers)
             set(unit ${PROJECT_BINARY_DIR}/header_units/${header}.cpp)
             file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${PROJECT_SOURCE_DIR}/${header}\"\n")
             list(APPEND units ${unit})
-            set_property(GLOBAL APPEND PROPERTY QBREF_COMPILED_HEADERS ${PROJECT_SOURCE_DIR}/${header})
         endforeach()
     endforeach()
     if(units)
@@ -164,7 +156,8 @@ function(qbref_check_layer_includes target)
     endif()
 
     # The launcher keeps each object's list as <object>.includes: Ninja
-    # deletes the compiler's own file once it has read it.
+    # deletes the compiler's own file once it has read it. A launcher of the
+    # user's own (CMAKE_CXX_COMPILER_LAUNCHER, such as ccache) runs inside it.
     get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
     if(NOT launcher)
         set(launcher "")
@@ -173,26 +166,31 @@ function(qbref_check_layer_includes target)
 
     # Neither generator links a target again when only the check changed,
     # but both do when the command that links it changes: the command
-    # carries the check's hash, and a new check reconfigures.
+    # carries the check's hash, and a new check reconfigures. The objects
+    # of the checked targets that this one links are written by the end of
+    # configuring (_qbref_audit_layers), once all links are known.
     file(MD5 ${_qbref_layer_check} check_hash)
     file(MD5 ${_qbref_layer_rules} rules_hash)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_qbref_layer_check} ${_qbref_layer_rules})
     add_custom_command(TARGET ${target} PRE_LINK
         COMMAND ${CMAKE_COMMAND}
                 "-DOBJECTS=$<TARGET_OBJECTS:${target}>"
+                "-DLINKED_OBJECTS=${PROJECT_BINARY_DIR}/include_check/${target}-$<CONFIG>.linked_objects"
                 -DLAYER=${target}
                 "-DFOLDERS=${folders}"
                 -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                 -DBINARY_DIR=${PROJECT_BINARY_DIR}
                 -DQT_HEADERS=${QBREF_QT_HEADERS}
-                -DJUDGED=${_qbref_judged_files}
                 -DCHECK_HASH=${check_hash}${rules_hash}
                 -P ${_qbref_layer_check}
         COMMENT "Checking the includes of ${target}"
         VERBATIM)
 endfunction()
 
-# The targets that target links, and theirs, as far as they are targets.
+# The targets that target links, and theirs, as far as they are targets. A
+# library named inside a generator expression ($<BUILD_INTERFACE:lib>,
+# $<LINK_ONLY:lib>, $<$<CONFIG:Debug>:lib>) counts as linked, whatever the
+# expression gives.
 function(_qbref_linked_targets target out)
     set(found "")
     set(pending ${target})
@@ -200,8 +198,12 @@ function(_qbref_linked_targets target out)
         list(POP_FRONT pending current)
         foreach(property IN ITEMS LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
             get_target_property(linked ${current} ${property})
-            foreach(library IN LISTS linked)
-                if(TARGET "${library}" AND NOT library IN_LIST found)
+            if(NOT linked)
+                continue()
+            endif()
+            string(REGEX MATCHALL "[^$<>:;,]+" names "${linked}")
+            foreach(library IN LISTS names)
+                if(TARGET "${library}" AND NOT library IN_LIST found AND NOT library STREQUAL target)
                     list(APPEND found ${library})
                     list(APPEND pending ${library})
                 endif()
@@ -212,16 +214,12 @@ function(_qbref_linked_targets target out)
 endfunction()
 
 # Run once all targets are declared: refuses what the check cannot judge,
-# and writes the list of the files compiled on their own, which the check
-# reads.
+# and writes, for each checked target, the objects of the checked targets
+# it links, whose units the check counts as compiled too.
 function(_qbref_audit_layers)
     get_property(targets GLOBAL PROPERTY QBREF_CHECKED_TARGETS)
-    get_property(data GLOBAL PROPERTY QBREF_LAYER_DATA)
-    get_property(headers GLOBAL PROPERTY QBREF_COMPILED_HEADERS)
     set(problems "")
-    set(hint FALSE)
     set(folders "")
-    set(sources "")
     foreach(target IN LISTS targets)
         get_target_property(target_folders ${target} QBREF_LAYER_FOLDERS)
         list(APPEND folders ${target_folders})
@@ -232,29 +230,30 @@ function(_qbref_audit_layers)
         if(unity)
             list(APPEND problems "${target} is a unity build (UNITY_BUILD, CMAKE_UNITY_BUILD)")
         endif()
-        _qbref_linked_targets(${target} linked)
         foreach(property IN ITEMS PRECOMPILE_HEADERS PRECOMPILE_HEADERS_REUSE_FROM)
             get_target_property(value ${target} ${property})
             if(value)
                 list(APPEND problems "${target} has precompiled headers (${property})")
             endif()
         endforeach()
+        _qbref_linked_targets(${target} linked)
+        set(linked_objects "")
         foreach(library IN LISTS linked)
             get_target_property(value ${library} INTERFACE_PRECOMPILE_HEADERS)
             if(value)
                 list(APPEND problems
                      "${target} has precompiled headers (INTERFACE_PRECOMPILE_HEADERS of ${library})")
             endif()
-        endforeach()
-
-        get_target_property(target_sources ${target} SOURCES)
-        get_target_property(source_dir ${target} SOURCE_DIR)
-        foreach(source IN LISTS target_sources)
-            if(NOT source MATCHES "\\$<")
-                cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE)
-                list(APPEND sources ${source})
+            get_target_property(aliased ${library} ALIASED_TARGET)
+            if(aliased)
+                set(library ${aliased})
+            endif()
+            if(library IN_LIST targets)
+                string(APPEND linked_objects "$<TARGET_OBJECTS:${library}>;")
             endif()
         endforeach()
+        file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/include_check/${target}-$<CONFIG>.linked_objects
+             CONTENT "${linked_objects}")
     endforeach()
 
     foreach(folder IN LISTS QBREF_LAYER_FOLDER_NAMES)
@@ -263,42 +262,9 @@ function(_qbref_audit_layers)
                                  "(qbref_check_layer_includes)")
         endif()
     endforeach()
-    list(REMOVE_DUPLICATES folders)
-    foreach(folder IN LISTS folders)
-        _qbref_folder_files(${folder} files)
-        foreach(file IN LISTS files)
-            set(path ${PROJECT_SOURCE_DIR}/${file})
-            cmake_path(GET file FILENAME name)
-            if(NOT path IN_LIST sources AND NOT path IN_LIST headers AND NOT path IN_LIST data
-               AND NOT name STREQUAL "CMakeLists.txt")
-                list(APPEND problems "${file} is neither a source of a target whose includes are checked, "
-                                     "nor a header compiled on its own, nor declared data")
-                set(hint TRUE)
-            endif()
-        endforeach()
-    endforeach()
     if(problems)
         list(JOIN problems "\n  " listed)
-        if(hint)
-            list(JOIN QBREF_HEADER_EXTENSIONS " ." extensions)
-            string(APPEND listed "\nHeaders are named .${extensions}; a file that is no code is declared "
-                   "with qbref_check_layer_includes(<target> DATA <file>) (cmake/QbrefLayers.cmake).")
-        endif()
         message(FATAL_ERROR "The include check of the layers could not judge:\n  ${listed}\n")
     endif()
-
-    set(judged "")
-    foreach(path IN LISTS sources headers)
-        cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${path}" NORMALIZE ours)
-        cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${path}" NORMALIZE generated)
-        if(ours AND NOT generated AND EXISTS ${path})
-            file(REAL_PATH ${path} real)
-            list(APPEND judged ${real})
-        endif()
-    endforeach()
-    list(REMOVE_DUPLICATES judged)
-    list(SORT judged)
-    list(JOIN judged "\n" judged)
-    file(CONFIGURE OUTPUT ${_qbref_judged_files} CONTENT "${judged}\n")
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _qbref_audit_layers)

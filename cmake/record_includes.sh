@@ -1,13 +1,16 @@
 # Compiler launcher of the layer libraries (cmake/QbrefLayers.cmake): runs
 # the compile and leaves the list of the headers the compiler read beside
-# the object, as <object>.includes, for the include check.
+# the object, as <object>.includes, for the include check. Its first line,
+# "# compiled in <folder>", names the folder the compile ran in, from which
+# the list's relative paths are read (ccache with CCACHE_BASEDIR writes such paths; Ninja compiles in the
+# build root, Unix Makefiles in the target's folder, and the check runs in
+# neither); the rest is the compiler's list, in make's syntax.
 #
 # Where the build asks for a dependency file (-MF), the list is a copy of it
-# made after the compile: Ninja reads and deletes the original, and the
-# compiler writes it before the assembler writes the object, so only a copy
-# made afterwards tells a current list from one left by an earlier compile.
-# Where it asks for none (Unix Makefiles with CMAKE_DEPENDS_USE_COMPILER
-# off), the compile is given -MD -MF of its own.
+# made after the compile: Ninja reads and deletes the original. Where it
+# asks for none (Unix Makefiles with CMAKE_DEPENDS_USE_COMPILER off), the
+# compile is given -MD -MF of its own. Either way the list is written after
+# the object, so that one older than its object tells of an earlier compile.
 object=
 depfile=
 previous=
@@ -24,9 +27,12 @@ fi
 rm -f "$object.includes"
 if [ -n "$depfile" ]; then
     "$@" || exit
-    exec cp "$depfile" "$object.includes"
+else
+    depfile=$object.includes.d
+    "$@" -MD -MF "$depfile" || exit
 fi
-"$@" -MD -MF "$object.includes.new" || exit
-mv "$object.includes.new" "$object.includes" || exit
-# The compiler wrote the list before the object: date it after.
-exec touch "$object.includes"
+{ printf '# compiled in %s\n' "$(pwd -P)" && cat "$depfile"; } >"$object.includes.new" || exit
+if [ "$depfile" = "$object.includes.d" ]; then
+    rm -f "$depfile"
+fi
+exec mv "$object.includes.new" "$object.includes"

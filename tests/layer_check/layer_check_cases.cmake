@@ -4,7 +4,9 @@
 # check before each target is linked; then slips are made in it, a batch at
 # a time, and each configure or build must fail and name every file at
 # fault, and no other. The tree and its build folder have a space and a "+"
-# in their paths.
+# in their paths. Last, the tree is built again through a compiler launcher
+# that writes relative paths as ccache does (relative_paths.cmake), with the
+# build folder inside the tree and beside it.
 #
 # Run with -DMODULE=<cmake/QbrefLayers.cmake> -DFIXTURE=<this folder>
 # -DWORK=<a scratch folder> -DGENERATOR=<a CMake generator>
@@ -104,10 +106,37 @@ endmacro()
 
 # The tree as it stands includes only what each folder may: beside itself,
 # through the include roots (content/../platform/ too), a generated header
-# and generated units, Qt Core in content/, all of Qt elsewhere.
+# and generated units, a source's own moc output, Qt Core in content/, all
+# of Qt elsewhere.
 set(slips "")
 configure(clean_configure)
 build(clean_build)
+
+# An editor's or a merge's leftovers stop neither a build (which globs the
+# headers again) nor configuring, though they do not compile; nor does a
+# file of the layer folders that nothing builds. One that a unit reads is
+# refused, whatever its name.
+set(leftover "<<<<<<< HEAD\nnot code\n>>>>>>> theirs\n")
+set(leftovers content/leaf.h~ "platform/#event.h#" app/app.cpp.orig app/app.cpp.rej controls/list_BACKUP_4242.h
+    reference_window/window.LOCAL.4242.h controls/deep/.editor-backup.h app/notes.txt app/extra.cpp)
+foreach(path IN LISTS leftovers)
+    put("${path}" "${leftover}")
+endforeach()
+file(CREATE_LINK "nobody@host.4242" "${source}/platform/.#event.h" SYMBOLIC)
+file(CREATE_LINK "../app" "${source}/controls/linked" SYMBOLIC)
+build(leftovers_build)
+configure(leftovers_configure)
+build(leftovers_again_build)
+put(platform/event.h.orig "#pragma once\n")
+put(platform/control.cpp "#include \"platform/control.h\"\n#include \"event.h.orig\"\n")
+put(content/text_BASE_4242.h "#pragma once\n")
+put(content/text.cpp "#include \"content/text.h\"\n#include \"content/text_BASE_4242.h\"\n\nint text() { return 1; }\n")
+build(leftovers_read_build
+    NAMES
+        "platform/event.h.orig (read by platform/control.cpp)"
+        "content/text_BASE_4242.h (read by content/text.cpp)")
+restore(${leftovers} "platform/.#event.h" controls/linked platform/event.h.orig platform/control.cpp
+        content/text_BASE_4242.h content/text.cpp)
 
 # content/ and platform/. Each refused folder is read by a header that no
 # source includes, in a subfolder, and under each of the names a header may
@@ -178,15 +207,19 @@ file(REMOVE ${spelled})
 
 # The application's folders. app/leaf.h and app/app.h are read by app/
 # sources before the refused units read them: a refusal holds for a folder.
-# A file of ours whose name begins with a dot has no unit of its own; one
-# that a unit reads is refused as such.
+# A file of ours whose name begins with a dot has no unit of its own, and a
+# file listed among content's sources that is no source nor header is
+# compiled by none; one that a unit reads is refused as such, though the
+# reader's folder may use all it includes. A source that reads its own moc
+# output slips in the same source; another source's moc output is app/'s.
 put(controls/deep/refused.h "#include \"../../reference_window/leaf.h\"\n#include \"../../app/leaf.h\"\n")
 put(controls/deep/for_a_test.ipp "#include \"../../app/leaf.h\"\n")
 put(reference_window/refused.h "#include \"../app/leaf.h\"\n")
-put(reference_window/window.cpp "#include \"reference_window/window.h\"\n#include \"reference_window/../app/app.h\"\n\nint window() { return list(); }\n")
+put(reference_window/window.cpp "#include \"reference_window/window.h\"\n#include \"reference_window/../app/app.h\"\n#include \"list.moc\"\n\nint window() { return list(); }\n")
 put(controls/.hidden.inl "#include \"../content/leaf.h\"\n")
-put(controls/list.cpp "#include \"controls/list.h\"\n#include \".hidden.inl\"\n\nint list() { return event() + text(); }\n")
-set(slips -DSLIP_STRAY=OFF)
+put(content/widgets.inc "#include <QWidget>\n#include \"platform/leaf.h\"\n")
+put(controls/list.cpp "#include \"controls/list.h\"\n#include \".hidden.inl\"\n#include \"content/widgets.inc\"\n#include \"../app/leaf.h\"\n\nint list() { return event() + text(); }\n\n#include \"list.moc\"\n")
+set(slips -DSLIP_STRAY=OFF -DSLIP_LISTED_INC=ON)
 configure(application_configure)
 build(application_build
     NAMES
@@ -195,21 +228,23 @@ build(application_build
         "controls/deep/for_a_test.ipp (controls/) includes app/leaf.h"
         "reference_window/refused.h (reference_window/) includes app/leaf.h"
         "reference_window/window.cpp (reference_window/) includes app/app.h"
+        "reference_window/window.cpp (reference_window/) includes build+1 tree/application_autogen/include/list.moc"
         "controls/.hidden.inl (read by controls/list.cpp)"
+        "content/widgets.inc (read by controls/list.cpp)"
+        "controls/list.cpp (controls/) includes app/leaf.h"
     NOT_NAMES
-        "app/app.cpp (app/)")
+        "app/app.cpp (app/)"
+        "controls/list.cpp (controls/) includes build+1 tree"
+        "controls/list.cpp (controls/) includes platform"
+        "controls/list.cpp (controls/) includes ${qt}")
 restore(controls/deep reference_window/refused.h reference_window/window.cpp controls/.hidden.inl
-        controls/list.cpp)
+        content/widgets.inc controls/list.cpp)
 
 # What the check cannot judge is refused when configuring: a unity build or
-# precompiled headers on a checked target, a folder that no checked target
-# holds, and a file of the layer folders that is neither a source of a
-# checked target nor a header compiled on its own nor declared data.
-put(app/notes.txt "Not code.\n")
-put(app/extra.cpp "int extra() { return 0; }\n")
-put(controls/deep/.editor-backup.h "\n")
-file(CREATE_LINK "../app" "${source}/controls/linked" SYMBOLIC)
-set(slips -DCMAKE_UNITY_BUILD=ON -DSLIP_PCH=ON -DSLIP_UNCHECKED=ON)
+# precompiled headers on a checked target, its own or a linked library's
+# (linked through a generator expression too), and a folder that no checked
+# target holds.
+set(slips -DSLIP_LISTED_INC=OFF -DCMAKE_UNITY_BUILD=ON -DSLIP_PCH=ON -DSLIP_UNCHECKED=ON)
 configure(unjudged_configure
     NAMES
         "content is a unity build"
@@ -217,15 +252,8 @@ configure(unjudged_configure
         "program is a unity build"
         "application has precompiled headers (PRECOMPILE_HEADERS)"
         "application has precompiled headers (INTERFACE_PRECOMPILE_HEADERS of content)"
-        "platform/ is held by no target whose includes are checked"
-        "app/notes.txt is neither a source of a target whose includes are checked"
-        "app/extra.cpp is neither a source of a target whose includes are checked"
-        "controls/linked is neither a source of a target whose includes are checked"
-    NOT_NAMES
-        "editor-backup"
-        "app/generated.in"
-        "content/CMakeLists.txt")
-restore(app/notes.txt app/extra.cpp controls/deep controls/linked)
+        "program has precompiled headers (INTERFACE_PRECOMPILE_HEADERS of precompiled)"
+        "platform/ is held by no target whose includes are checked")
 
 # A list that is missing, or older than its object, describes no current
 # compile: refused, and its object removed so that the next build makes it
@@ -252,6 +280,42 @@ else()
     endif()
     build(stale_list_rebuilt)
 endif()
+
+# Relative paths in the lists, as ccache writes them with CCACHE_BASEDIR:
+# each is read from the folder its compile ran in (Ninja compiles in the
+# build root, Unix Makefiles in the target's folder). Built inside the tree,
+# a platform/ header reaches content/ through the include root, and another
+# includes app/ by an absolute path that the launcher makes relative; built
+# beside the tree, the clean tree passes.
+set(launcher "${WORK}/ccache stand-in")
+file(WRITE "${launcher}" "#!/bin/sh\nexec '${CMAKE_COMMAND}' -P '${fixture}/relative_paths.cmake' -- \"$@\"\n")
+file(CHMOD "${launcher}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(slips "-DCMAKE_CXX_COMPILER_LAUNCHER=${launcher}" -DCMAKE_UNITY_BUILD=OFF -DSLIP_PCH=OFF -DSLIP_UNCHECKED=OFF)
+set(ENV{CCACHE_BASEDIR} "${source}")
+set(build "${source}/build")
+configure(relative_inside_configure)
+build(relative_inside_build)
+file(GLOB_RECURSE event_list "${build}/*/event.cpp.o.includes")
+if(event_list)
+    file(READ "${event_list}" event_list)
+endif()
+if(NOT event_list MATCHES "\\.\\./platform/event\\.cpp" OR event_list MATCHES "source\\\\ tree/platform")
+    string(APPEND failures "\n  relative_inside_build: the launcher left no relative path:\n${event_list}\n")
+endif()
+put(platform/control.h "#pragma once\n#include \"platform/event.h\"\n#include \"platform/../content/leaf.h\"\n")
+put(platform/absolute.h "#include \"${source}/app/leaf.h\"\n")
+build(relative_inside_slip_build
+    NAMES
+        "platform/control.h (platform/) includes content/leaf.h"
+        "platform/absolute.h (platform/) includes app/leaf.h"
+    NOT_NAMES
+        "platform/control.cpp (platform/)")
+restore(platform/control.h platform/absolute.h)
+set(ENV{CCACHE_BASEDIR} "${WORK}")
+set(build "${WORK}/build+2 beside")
+configure(relative_beside_configure)
+build(relative_beside_build)
+unset(ENV{CCACHE_BASEDIR})
 
 # A build folder that is the source tree, or lies in a layer folder, would
 # make the check take sources for generated files.
