@@ -201,7 +201,9 @@ function(_qbref_linked_targets target out)
             if(NOT linked)
                 continue()
             endif()
-            string(REGEX MATCHALL "[^$<>:;,]+" names "${linked}")
+            # Target names, "ns::lib" too; a single ":" ends a generator
+            # expression's name.
+            string(REGEX MATCHALL "[^$<>:;,]+(::[^$<>:;,]+)*" names "${linked}")
             foreach(library IN LISTS names)
                 if(TARGET "${library}" AND NOT library IN_LIST found AND NOT library STREQUAL target)
                     list(APPEND found ${library})

@@ -252,7 +252,7 @@ configure(unjudged_configure
         "program is a unity build"
         "application has precompiled headers (PRECOMPILE_HEADERS)"
         "application has precompiled headers (INTERFACE_PRECOMPILE_HEADERS of content)"
-        "program has precompiled headers (INTERFACE_PRECOMPILE_HEADERS of precompiled)"
+        "program has precompiled headers (INTERFACE_PRECOMPILE_HEADERS of fixture::pch)"
         "platform/ is held by no target whose includes are checked")
 
 # A list that is missing, or older than its object, describes no current
