@@ -2,9 +2,10 @@
 # the compile and leaves the list of the headers the compiler read beside
 # the object, as <object>.includes, for the include check. Its first line,
 # "# compiled in <folder>", names the folder the compile ran in, from which
-# the list's relative paths are read (ccache with CCACHE_BASEDIR writes such paths; Ninja compiles in the
-# build root, Unix Makefiles in the target's folder, and the check runs in
-# neither); the rest is the compiler's list, in make's syntax.
+# the list's relative paths are read (ccache with CCACHE_BASEDIR writes such
+# paths; Ninja compiles in the build root, Unix Makefiles in the target's
+# folder, and the check runs in neither); the rest is the compiler's list,
+# in make's syntax.
 #
 # Where the build asks for a dependency file (-MF), the list is a copy of it
 # made after the compile: Ninja reads and deletes the original. Where it
