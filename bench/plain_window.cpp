@@ -285,7 +285,8 @@ QWidget *makePlainControl(const PlainControl &control, QWidget *content)
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         text->document()->setDocumentMargin(2);
-        // Black text, as the window shows its panes once it is active.
+        // Black text; the three function panes take theirs from the
+        // window's state (colourFunctionPanes).
         QPalette colours = text->palette();
         colours.setColor(QPalette::Base, Qt::white);
         colours.setColor(QPalette::Active, QPalette::Text, Qt::black);
@@ -418,11 +419,36 @@ QString textSettings(const QPlainTextEdit *text)
         .arg(keysOf(text->textInteractionFlags()));
 }
 
+// The window's own: its three function panes show black text while it is
+// the active window and grey while it is not, from the moment it opens.
+class PlainMainWindow : public QMainWindow
+{
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::ActivationChange)
+            colourFunctionPanes(this, isActiveWindow());
+        QMainWindow::changeEvent(event);
+    }
+};
+
 } // namespace
+
+void colourFunctionPanes(QMainWindow *window, bool active)
+{
+    const QColor colour = active ? QColor(0x00, 0x00, 0x00) : QColor(0x88, 0x88, 0x88);
+    for (const char *name : {"txFunctionHeader", "txExamples", "txDescription"}) {
+        auto *pane = window->findChild<QPlainTextEdit *>(QLatin1String(name));
+        QPalette colours = pane->palette();
+        colours.setColor(QPalette::Active, QPalette::Text, colour);
+        colours.setColor(QPalette::Inactive, QPalette::Text, colour);
+        pane->setPalette(colours);
+    }
+}
 
 std::unique_ptr<QMainWindow> buildPlainWindow()
 {
-    auto window = std::make_unique<QMainWindow>();
+    std::unique_ptr<QMainWindow> window = std::make_unique<PlainMainWindow>();
     QMenu *file = window->menuBar()->addMenu(QStringLiteral("File"));
     file->addAction(QStringLiteral("Close"), QKeySequence(QStringLiteral("Ctrl+W")));
     QMenu *edit = window->menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -457,6 +483,7 @@ std::unique_ptr<QMainWindow> buildPlainWindow()
     for (size_t i = 1; i < std::size(plainFocusOrder); ++i)
         QWidget::setTabOrder(made.value(QLatin1String(plainFocusOrder[i - 1])),
                              made.value(QLatin1String(plainFocusOrder[i])));
+    colourFunctionPanes(window.get(), window->isActiveWindow());
     content->setFocus();
     return window;
 }
@@ -529,11 +556,13 @@ std::vector<std::string> describeWindow(QMainWindow *window)
     return lines;
 }
 
-void comparePlainWindow(const std::vector<std::string> &ours, QMainWindow *window)
+void comparePlainWindow(const std::vector<std::string> &ours, bool activeAtFirstPaint, QMainWindow *window)
 {
     const std::unique_ptr<QMainWindow> plain = buildPlainWindow();
-    // Sizes as they stand once the window is laid out, without showing it.
+    // Sizes as they stand once the window is laid out, without showing it,
+    // and the colours of a window in the state the main window was in.
     plain->layout()->activate();
+    colourFunctionPanes(plain.get(), activeAtFirstPaint);
     const std::vector<std::string> theirs = describeWindow(plain.get());
     int differences = 0;
     for (size_t i = 0; i < std::max(ours.size(), theirs.size()); ++i) {
@@ -546,6 +575,7 @@ void comparePlainWindow(const std::vector<std::string> &ours, QMainWindow *windo
             ++differences;
         }
     }
+    colourFunctionPanes(plain.get(), window->isActiveWindow());
     int pictures = 0;
     for (QObject *child : window->centralWidget()->children()) {
         auto *widget = qobject_cast<QWidget *>(child);

@@ -657,8 +657,10 @@ int runInteraction(char *program, int rounds)
     FirstPaintWatch watch(isReferenceWindow);
     std::unique_ptr<platform::GuardedApplication> application;
     std::vector<std::string> atFirstPaint;
-    watch.onPaint = [&atFirstPaint](QObject *window) {
+    bool activeAtFirstPaint = false;
+    watch.onPaint = [&atFirstPaint, &activeAtFirstPaint](QObject *window) {
         atFirstPaint = describeWindow(static_cast<QMainWindow *>(window));
+        activeAtFirstPaint = static_cast<QWidget *>(window)->isActiveWindow();
     };
     startProgram(argc, argv, application, watch);
     {
@@ -688,7 +690,7 @@ int runInteraction(char *program, int rounds)
                 "   Page switch: ppDispatcher->setListIndex to the page, plus the event processing.\n"
                 "   Open/close all: QAbstractButton::click() on btOpenCloseAll on the \"Constants\" page.\n"
                 "   \"first\" is the first sample in the process, before any repetition.\n\n");
-    comparePlainWindow(atFirstPaint, window);
+    comparePlainWindow(atFirstPaint, activeAtFirstPaint, window);
     std::printf("\n  %-50s %6s %12s %12s %12s\n", "", "n", "first", "median", "max");
 
     const int passes = warmUpRounds + rounds;
