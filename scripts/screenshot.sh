@@ -4,13 +4,27 @@
 # Each step is an xdotool command line run before the picture is taken;
 # WID stands for the main window's id, e.g.:  key --window WID ctrl+w
 set -euo pipefail
+# The build folder and the file come before "--", the steps after it; each
+# may be left out. Folder and file given are taken from where the script is
+# called, the defaults from the source tree.
+named=()
+while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+    case $1 in
+        /*) named+=("$1") ;;
+        *) named+=("$PWD/$1") ;;
+    esac
+    shift
+done
+[ $# -gt 0 ] && shift
+if [ ${#named[@]} -gt 2 ]; then
+    echo "usage: scripts/screenshot.sh [build-dir] [out.png] [-- xdotool steps...]" >&2
+    exit 2
+fi
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages xvfb xauth xdotool imagemagick
-build=${1:-build}
-out=${2:-shots/main.png}
-shift $(( $# >= 2 ? 2 : $# ))
-[ "${1:-}" = "--" ] && shift
+build=${named[0]:-build}
+out=${named[1]:-shots/main.png}
 mkdir -p "$(dirname "$out")"
 app="$build/qbgraph-quick-reference"
 [ -x "$app" ] || { echo "no app at $app; build first" >&2; exit 1; }
