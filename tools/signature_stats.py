@@ -1,13 +1,14 @@
+#!/usr/bin/env python3
 # Balancing aid for the function headers and argument tables in content/signatures/*.cpp.
 #
 # Reads the constant data straight from the source files (no build needed) and prints every
 # whole-set figure that tests/tst_signature_content.cpp checks, expected beside actual, with
 # breakdowns per content area and the rows that make up each figure.
 #
-#   python3 tools/signature_stats.py            all figures, mismatches and breakdowns
-#   python3 tools/signature_stats.py --check    only the mismatches, worded as the test words them
-#   python3 tools/signature_stats.py --where T  every row with T as a cell, every header with
-#                                               T as an argument
+#   tools/signature_stats.py            all figures, mismatches and breakdowns
+#   tools/signature_stats.py --check    only the mismatches, worded as the test words them
+#   tools/signature_stats.py --where T  every row with T as a cell, every header with T as
+#                                       an argument
 #
 # Standard library only; the build does not use it.
 
@@ -1040,6 +1041,15 @@ CHECKS = [check_header_keys, check_header_form, check_given_headers, check_heade
 
 GIVEN_KEYS = {key for key, *_ in GIVEN_HEADERS}
 
+# Of those, the headers quoted whole beside an argument table rather than given as a row of the
+# header table; they count among the headers the header table leaves to write.
+QUOTED_KEYS = {'OpenView', 'ChartDataRead', 'TableCellBorderTop'}
+
+# The headers the header table leaves to write (every key but its 70 given rows), by lines at
+# width 75.
+TO_WRITE = 178
+TO_WRITE_LINES = {1: 96, 2: 50, 3: 32, 4: 0}
+
 
 def print_area_tallies(content):
     print('\n== Per area ==')
@@ -1051,10 +1061,17 @@ def print_area_tallies(content):
         print(f'{area.name:<15}{len(area.headers):>8}{len(written):>8}{lines[1]:>8}'
               f'{lines[2]:>5}{lines[3]:>5}{lines[4]:>5}{len(area.tables):>8}'
               f'{sum(len(rows) for _, rows in area.tables):>6}')
+    to_write = [h for _, k, h in content.headers if k not in GIVEN_KEYS - QUOTED_KEYS]
     written = [h for _, k, h in content.headers if k not in GIVEN_KEYS]
-    lines = tally(min(len(wrap(h)), 4) for h in written)
-    print(f'written headers in all: {len(written)} of 178; one line {lines[1]} of 96, '
-          f'two {lines[2]} of 50, three {lines[3]} of 32, four or more {lines[4]} of 0')
+    lines = tally(min(len(wrap(h)), 4) for h in to_write)
+    holds = len(to_write) == TO_WRITE and all(lines[n] == want for n, want in TO_WRITE_LINES.items())
+    labels = {1: 'one line', 2: 'two', 3: 'three', 4: 'four or more'}
+    print(f'headers outside the header table\'s given rows: {len(to_write)} ({TO_WRITE} expected), '
+          f'{len(written)} written here and {len(to_write) - len(written)} quoted whole '
+          f'({", ".join(sorted(QUOTED_KEYS))});')
+    print('  by lines at width 75: '
+          + ', '.join(f'{labels[n]} {lines[n]} ({want} expected)' for n, want in TO_WRITE_LINES.items())
+          + ('; every figure holds' if holds else '; NOT every figure holds'))
 
     print('\nType words per area:')
     print(f'{"area":<15}' + ''.join(f'{w:>9}' for w in TYPE_COUNTS))
