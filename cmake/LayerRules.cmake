@@ -20,6 +20,13 @@ set(QBREF_QT_MODULES_content QtCore)
 # a header: every such file is, whether a source includes it or not.
 set(QBREF_HEADER_EXTENSIONS h H hh hpp hxx h++ inl ipp tpp txx)
 
+# Paths below the source tree of files that are no header, whatever their
+# names end in: a name that begins with a dot, or lies in a folder whose name
+# does (an editor's or version control's own files), and a merge tool's
+# copies (git mergetool's name_BASE_1234.h, name_LOCAL_1234.h, ..., which
+# may hold conflict markers).
+set(QBREF_LEFTOVER_PATTERNS "(^|/)\\." "[._](BACKUP|BASE|LOCAL|REMOTE)[._][0-9]+\\.[^./]+$")
+
 # The message that tells a reader the rules.
 string(CONCAT QBREF_LAYER_RULES_TEXT
     "content/ may include content/ and Qt Core; platform/ only platform/; controls/ platform/ "

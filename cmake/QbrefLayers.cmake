@@ -97,18 +97,16 @@ function(qbref_layer_include_root target)
 endfunction()
 
 # The headers of folder, recursively, as paths relative to the source tree:
-# the files named as QBREF_HEADER_EXTENSIONS say, but none whose name, or
-# whose folder's name, begins with a dot (an editor's or version control's
-# own files) and none of a merge tool's copies (git mergetool's
-# name_BASE_1234.h, name_LOCAL_1234.h, ..., which may hold conflict markers).
-# A unit that reads one of those is refused, as it reads a file that no unit
-# compiles.
+# the files named as QBREF_HEADER_EXTENSIONS say, but none of the leftovers
+# that QBREF_LEFTOVER_PATTERNS match. A unit that reads one of those is
+# refused, as it reads a file that no unit compiles.
 function(_qbref_folder_headers folder out)
     set(patterns ${QBREF_HEADER_EXTENSIONS})
     list(TRANSFORM patterns PREPEND ${PROJECT_SOURCE_DIR}/${folder}/*.)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS LIST_DIRECTORIES false RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
-    list(FILTER files EXCLUDE REGEX "(^|/)\\.")
-    list(FILTER files EXCLUDE REGEX "[._](BACKUP|BASE|LOCAL|REMOTE)[._][0-9]+\\.[^./]+$")
+    foreach(pattern IN LISTS QBREF_LEFTOVER_PATTERNS)
+        list(FILTER files EXCLUDE REGEX "${pattern}")
+    endforeach()
     list(SORT files)
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
