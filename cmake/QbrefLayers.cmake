@@ -13,7 +13,9 @@
 # that holds its folder, so that each header has a list of its own, whoever
 # includes it. Before a checked target is linked the check reads the lists
 # of all its units: a header's by the header's folder, a source's by its
-# own. cmake/README.md describes the method.
+# own. A file of definitions (a template's members that its header reads at
+# its end) is not valid alone: it is judged in the lists of the units of its
+# folder that read it. cmake/README.md describes the method.
 #
 # At the end of configuring, the build refuses what the check could not
 # judge: a folder of the layers that no checked target holds, and a checked
