@@ -19,14 +19,18 @@
 # compiled on its own (header_units/<header>.cpp, QbrefLayers.cmake), so
 # each has a list of its own, judged by the header's folder; a source's list
 # is judged by the source's folder. Any other generated unit (moc output, a
-# configured source) counts as the widest folder of its target.
+# configured source) counts as the widest folder of its target. A file of
+# definitions (QBREF_DEFINITIONS_EXTENSIONS) has no unit: what it includes
+# is in the lists of the units that read it, and it counts as judged where
+# a unit of its own folder reads it.
 #
-# The file named is the one that holds the include. A unit whose list also
-# holds another header of this target whose own list holds the refused
-# header is not named: that header is. (A unit that includes it directly as
-# well is named once that header is mended.) Headers of the layers this target is
-# built on were judged before it: their libraries are made first, and not
-# made while their check fails.
+# The file named is the one that holds the include, or the unit that reads
+# the file of definitions that may hold it, which is named too. A unit whose
+# list also holds another header of this target whose own list holds the
+# refused header is not named: that header is. (A unit that includes it
+# directly as well is named once that header is mended.) Headers of the
+# layers this target is built on were judged before it: their libraries are
+# made first, and not made while their check fails.
 #
 # Paths are compared real; a relative path in a list is read from the folder
 # its compile ran in. A generated header counts as the widest folder of the
@@ -62,6 +66,8 @@ file(REAL_PATH "${SOURCE_DIR}" source_root)
 file(REAL_PATH "${BINARY_DIR}" binary_root)
 file(REAL_PATH "${QT_HEADERS}" qt_root)
 set(header_units "${binary_root}/header_units")
+list(JOIN QBREF_DEFINITIONS_EXTENSIONS "|" definitions_name)
+set(definitions_name "\\.(${definitions_name})$")
 
 # The real path of an absolute path, as the system reads it: a ".." leaves
 # the folder that the path has reached, links followed, so that
@@ -232,8 +238,36 @@ function(judged_file source out header_out)
     set(${header_out} ${header_unit} PARENT_SCOPE)
 endfunction()
 
-# A file counts as compiled on its own only where a unit compiles it: one of
-# this target's, or of the checked targets it links, which are made first.
+# Sets out to the files of definitions of folder among paths (real paths),
+# but none of the leftovers that QBREF_LEFTOVER_PATTERNS match: what they
+# include is in the list of the unit that read paths, judged by folder.
+function(definitions_of folder paths out)
+    set(found "")
+    foreach(path IN LISTS paths)
+        if(NOT path MATCHES "${definitions_name}")
+            continue()
+        endif()
+        folder_of("${path}" of generated)
+        if(generated OR of STREQUAL "" OR NOT of STREQUAL folder)
+            continue()
+        endif()
+        cmake_path(RELATIVE_PATH path BASE_DIRECTORY "${source_root}" OUTPUT_VARIABLE relative)
+        set(leftover FALSE)
+        foreach(pattern IN LISTS QBREF_LEFTOVER_PATTERNS)
+            if(relative MATCHES "${pattern}")
+                set(leftover TRUE)
+            endif()
+        endforeach()
+        if(NOT leftover)
+            list(APPEND found "${path}")
+        endif()
+    endforeach()
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# A file counts as judged only where a unit compiles it, or, a file of
+# definitions, where a unit of its folder reads it: a unit of this target's,
+# or of the checked targets it links, which are made first.
 set(unrecorded "")
 set(linked_objects "")
 if(EXISTS "${LINKED_OBJECTS}")
@@ -242,9 +276,23 @@ if(EXISTS "${LINKED_OBJECTS}")
 endif()
 foreach(object IN LISTS linked_objects)
     read_list("${object}" source paths)
-    if(source)
-        judged_file("${source}" judged header_unit)
-        set_property(GLOBAL PROPERTY "compiled:${judged}" TRUE)
+    if(NOT source)
+        continue()
+    endif()
+    judged_file("${source}" judged header_unit)
+    set_property(GLOBAL PROPERTY "judged:${judged}" TRUE)
+    folder_of("${judged}" folder generated)
+    if(NOT generated)
+        list(FILTER paths INCLUDE REGEX "${definitions_name}")
+        set(reads "")
+        foreach(path IN LISTS paths)
+            real_path_of("${path}" path)
+            list(APPEND reads "${path}")
+        endforeach()
+        definitions_of("${folder}" "${reads}" definitions)
+        foreach(path IN LISTS definitions)
+            set_property(GLOBAL PROPERTY "judged:${path}" TRUE)
+        endforeach()
     endif()
 endforeach()
 
@@ -258,7 +306,7 @@ foreach(object IN LISTS OBJECTS)
         continue()
     endif()
     judged_file("${source}" judged header_unit)
-    set_property(GLOBAL PROPERTY "compiled:${judged}" TRUE)
+    set_property(GLOBAL PROPERTY "judged:${judged}" TRUE)
     shown("${judged}" judged_shown)
 
     folder_of("${judged}" folder generated)
@@ -302,11 +350,18 @@ foreach(object IN LISTS OBJECTS)
         endforeach()
     endif()
 
+    # The files of definitions of its folder that it reads are judged with it.
+    definitions_of(${folder} "${reads}" definitions)
+    foreach(path IN LISTS definitions)
+        set_property(GLOBAL PROPERTY "judged:${path}" TRUE)
+    endforeach()
+
     list(LENGTH units index)
     list(APPEND units ${index})
     set(unit_${index}_shown "${judged_shown}")
     set(unit_${index}_folder ${folder})
     set(unit_${index}_reads "${reads}")
+    set(unit_${index}_definitions "${definitions}")
     if(header_unit)
         set_property(GLOBAL PROPERTY "reads:${judged}" "${reads}")
     endif()
@@ -314,8 +369,10 @@ endforeach()
 
 # Then each unit's reads by its folder. A refused header is put on the unit
 # that holds the include: not on one whose list holds it only through another
-# header of this target whose own list holds it too. A file that the unit's
-# folder may read must have been compiled on its own.
+# header of this target whose own list holds it too; a file of definitions
+# of its folder that it reads, not through such a header, is named with it.
+# A file that the unit's folder may read must have been judged: compiled on
+# its own or, a file of definitions, read by a unit of its folder.
 set(offended "")
 set(unjudged "")
 foreach(index IN LISTS units)
@@ -325,8 +382,8 @@ foreach(index IN LISTS units)
         if(NOT wrong)
             folder_of("${header}" of generated)
             if(NOT generated AND of IN_LIST QBREF_LAYER_FOLDER_NAMES)
-                get_property(compiled GLOBAL PROPERTY "compiled:${header}")
-                if(NOT compiled)
+                get_property(is_judged GLOBAL PROPERTY "judged:${header}")
+                if(NOT is_judged)
                     shown("${header}" header_shown)
                     list(APPEND unjudged "${header_shown} (read by ${unit_${index}_shown})")
                 endif()
@@ -343,10 +400,34 @@ foreach(index IN LISTS units)
                 endif()
             endif()
         endforeach()
+        # The unit's files of definitions that it reads not through another
+        # header of this target (whose list would hold the refused one too).
+        if(NOT DEFINED unit_${index}_read_in)
+            set(read_in "")
+            foreach(path IN LISTS unit_${index}_definitions)
+                set(own TRUE)
+                foreach(other IN LISTS unit_${index}_reads)
+                    get_property(other_reads GLOBAL PROPERTY "reads:${other}")
+                    if(path IN_LIST other_reads)
+                        set(own FALSE)
+                        break()
+                    endif()
+                endforeach()
+                if(own)
+                    shown("${path}" path_shown)
+                    list(APPEND read_in "${path_shown}")
+                endif()
+            endforeach()
+            if(read_in)
+                list(JOIN read_in ", " read_in)
+                set(read_in " (itself or in ${read_in}, which it reads)")
+            endif()
+            set(unit_${index}_read_in "${read_in}")
+        endif()
         list(APPEND offended "${header}")
         shown("${header}" header_shown)
         set_property(GLOBAL APPEND PROPERTY "${kind}:${header}"
-                     "${unit_${index}_shown} (${folder}/) includes ${header_shown}")
+                     "${unit_${index}_shown} (${folder}/) includes ${header_shown}${unit_${index}_read_in}")
     endforeach()
 endforeach()
 
@@ -377,11 +458,13 @@ if(unjudged)
     list(REMOVE_DUPLICATES unjudged)
     list(JOIN unjudged "\n  " listed)
     list(JOIN QBREF_HEADER_EXTENSIONS " ." extensions)
-    string(APPEND problems "Files read that no unit compiles on its own (of ${LAYER} or of the checked "
-           "libraries it links), so that what they include is not judged:\n  ${listed}\nA file that "
-           "sources include is a header, named .${extensions}; not one whose name begins with a dot, nor "
-           "a merge tool's copy (name_BASE_1234.h). Listing another file among a target's sources does "
-           "not compile it (cmake/README.md).\n")
+    list(JOIN QBREF_DEFINITIONS_EXTENSIONS " ." definitions)
+    string(APPEND problems "Files read that no unit compiles on its own, nor reads as a file of definitions "
+           "of its folder (of ${LAYER} or of the checked libraries it links), so that what they include "
+           "is not judged:\n  ${listed}\nA file that sources include is a header, named .${extensions}, "
+           "or a file of definitions, named .${definitions}, that a header or source of its own folder "
+           "reads; not one whose name begins with a dot, nor a merge tool's copy (name_BASE_1234.h). "
+           "Listing another file among a target's sources does not compile it (cmake/README.md).\n")
 endif()
 if(offenders)
     list(REMOVE_DUPLICATES offenders)

@@ -13,7 +13,9 @@
 # that holds its folder, so that each header has a list of its own, whoever
 # includes it. Before a checked target is linked the check reads the lists
 # of all its units: a header's by the header's folder, a source's by its
-# own. cmake/README.md describes the method.
+# own. A file of definitions (a template's members that its header reads at
+# its end) is not valid alone: it is judged in the lists of the units of its
+# folder that read it. cmake/README.md describes the method.
 #
 # At the end of configuring, the build refuses what the check could not
 # judge: a folder of the layers that no checked target holds, and a checked
@@ -97,18 +99,16 @@ function(qbref_layer_include_root target)
 endfunction()
 
 # The headers of folder, recursively, as paths relative to the source tree:
-# the files named as QBREF_HEADER_EXTENSIONS say, but none whose name, or
-# whose folder's name, begins with a dot (an editor's or version control's
-# own files) and none of a merge tool's copies (git mergetool's
-# name_BASE_1234.h, name_LOCAL_1234.h, ..., which may hold conflict markers).
-# A unit that reads one of those is refused, as it reads a file that no unit
-# compiles.
+# the files named as QBREF_HEADER_EXTENSIONS say, but none of the leftovers
+# that QBREF_LEFTOVER_PATTERNS match. A unit that reads one of those is
+# refused, as it reads a file that no unit compiles.
 function(_qbref_folder_headers folder out)
     set(patterns ${QBREF_HEADER_EXTENSIONS})
     list(TRANSFORM patterns PREPEND ${PROJECT_SOURCE_DIR}/${folder}/*.)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS LIST_DIRECTORIES false RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
-    list(FILTER files EXCLUDE REGEX "(^|/)\\.")
-    list(FILTER files EXCLUDE REGEX "[._](BACKUP|BASE|LOCAL|REMOTE)[._][0-9]+\\.[^./]+$")
+    foreach(pattern IN LISTS QBREF_LEFTOVER_PATTERNS)
+        list(FILTER files EXCLUDE REGEX "${pattern}")
+    endforeach()
     list(SORT files)
     set(${out} ${files} PARENT_SCOPE)
 endfunction()

@@ -107,15 +107,17 @@ endmacro()
 # The tree as it stands includes only what each folder may: beside itself,
 # through the include roots (content/../platform/ too), a generated header
 # and generated units, a source's own moc output, Qt Core in content/, all
-# of Qt elsewhere.
+# of Qt elsewhere, and a class template's members in a file of definitions
+# that is not valid alone, read at the end of its header (platform/grid.tpp,
+# read by units of platform/ and, through the header, of controls/).
 set(slips "")
 configure(clean_configure)
 build(clean_build)
 
 # An editor's or a merge's leftovers stop neither a build (which globs the
 # headers again) nor configuring, though they do not compile; nor does a
-# file of the layer folders that nothing builds. One that a unit reads is
-# refused, whatever its name.
+# file of the layer folders that nothing builds, nor a file of definitions
+# that nothing reads. One that a unit reads is refused, whatever its name.
 set(leftover "<<<<<<< HEAD\nnot code\n>>>>>>> theirs\n")
 set(leftovers content/leaf.h~ "platform/#event.h#" app/app.cpp.orig app/app.cpp.rej controls/list_BACKUP_4242.h
     reference_window/window.LOCAL.4242.h controls/deep/.editor-backup.h app/notes.txt app/extra.cpp)
@@ -124,6 +126,7 @@ foreach(path IN LISTS leftovers)
 endforeach()
 file(CREATE_LINK "nobody@host.4242" "${source}/platform/.#event.h" SYMBOLIC)
 file(CREATE_LINK "../app" "${source}/controls/linked" SYMBOLIC)
+put(platform/inline/unread.tpp "template <typename T> T Unread<T>::cell() const { return T(); }\n")
 build(leftovers_build)
 configure(leftovers_configure)
 build(leftovers_again_build)
@@ -135,14 +138,14 @@ build(leftovers_read_build
     NAMES
         "platform/event.h.orig (read by platform/control.cpp)"
         "content/text_BASE_4242.h (read by content/text.cpp)")
-restore(${leftovers} "platform/.#event.h" controls/linked platform/event.h.orig platform/control.cpp
-        content/text_BASE_4242.h content/text.cpp)
+restore(${leftovers} "platform/.#event.h" controls/linked platform/inline platform/event.h.orig
+        platform/control.cpp content/text_BASE_4242.h content/text.cpp)
 
 # content/ and platform/. Each refused folder is read by a header that no
 # source includes, in a subfolder, and under each of the names a header may
 # have; the platform/ headers include app/ however the include is written.
 # event.h slips, and control.h, control.cpp and event.cpp, which include it,
-# are not named.
+# are not named. grid.tpp slips: grid.h, which reads it, is named with it.
 string(ASCII 12 form_feed)
 string(ASCII 239 187 191 byte_order_mark)
 set(spellings
@@ -165,10 +168,9 @@ put(content/deep/refused.hh "#include \"../../platform/leaf.h\"\n#include \"../.
 put(content/widgets.hxx "#include <QtWidgets/qwidget.h>\n")
 put(platform/deep/refused.hpp "#include \"../../content/leaf.h\"\n#include \"../../controls/leaf.h\"\n#include \"../../reference_window/leaf.h\"\n#include \"../../app/leaf.h\"\n")
 put(platform/event.h "#pragma once\n#include <QtWidgets/qwidget.h>\n#include \"../reference_window/leaf.h\"\n\nint event();\n")
-put(platform/inline/parts.inl "#include \"../../content/leaf.h\"\n")
-put(platform/inline/parts.ipp "#include \"../../content/leaf.h\"\n")
-put(platform/inline/parts.tpp "#include \"../../content/leaf.h\"\n")
 put(platform/inline/parts.H "#include \"../../content/leaf.h\"\n")
+file(READ "${fixture}/project/platform/grid.tpp" grid_members)
+put(platform/grid.tpp "#include \"../content/leaf.h\"\n${grid_members}")
 put(platform/generated.in "#include \"${source}/app/leaf.h\"\n")
 put(app/stray.cpp "int stray() { return 0; }\n")
 file(CREATE_LINK "../app/leaf.h" "${source}/platform/alias.h" SYMBOLIC)
@@ -187,10 +189,8 @@ build(lower_layers_build
         "platform/deep/refused.hpp (platform/) includes reference_window/leaf.h"
         "platform/deep/refused.hpp (platform/) includes app/leaf.h"
         "platform/event.h (platform/) includes reference_window/leaf.h"
-        "platform/inline/parts.inl (platform/) includes content/leaf.h"
-        "platform/inline/parts.ipp (platform/) includes content/leaf.h"
-        "platform/inline/parts.tpp (platform/) includes content/leaf.h"
         "platform/inline/parts.H (platform/) includes content/leaf.h"
+        "platform/grid.h (platform/) includes content/leaf.h (itself or in platform/grid.tpp, which it reads)"
         "build+1 tree/platform/generated.cpp (platform/) includes app/leaf.h"
         "platform/alias.h (platform/) includes app/leaf.h"
         ${spelled_names}
@@ -198,39 +198,45 @@ build(lower_layers_build
         "platform/control.h (platform/)"
         "platform/control.cpp (platform/)"
         "platform/event.cpp (platform/)"
+        "platform/grid.tpp (read by"
+        "platform/grid.tpp:"
         "content/text.h (content/)"
         "content/text.cpp (content/)")
-restore(content/deep content/widgets.hxx platform/deep platform/event.h platform/inline platform/generated.in
-        app/stray.cpp platform/alias.h)
+restore(content/deep content/widgets.hxx platform/deep platform/event.h platform/inline platform/grid.tpp
+        platform/generated.in app/stray.cpp platform/alias.h)
 file(GLOB spelled "${source}/platform/spelled_*.h")
 file(REMOVE ${spelled})
 
 # The application's folders. app/leaf.h and app/app.h are read by app/
 # sources before the refused units read them: a refusal holds for a folder.
-# A file of ours whose name begins with a dot has no unit of its own, and a
+# A file of ours whose name begins with a dot has no unit of its own, a
 # file listed among content's sources that is no source nor header is
-# compiled by none; one that a unit reads is refused as such, though the
-# reader's folder may use all it includes. A source that reads its own moc
-# output slips in the same source; another source's moc output is app/'s.
+# compiled by none, and a file of definitions of platform/ that only
+# controls/ reads is judged by none; one that a unit reads is refused as
+# such, though the reader's folder may use all it includes. A source that
+# reads its own moc output slips in the same source; another source's moc
+# output is app/'s.
 put(controls/deep/refused.h "#include \"../../reference_window/leaf.h\"\n#include \"../../app/leaf.h\"\n")
-put(controls/deep/for_a_test.ipp "#include \"../../app/leaf.h\"\n")
+put(controls/deep/for_a_test.h++ "#include \"../../app/leaf.h\"\n")
+put(platform/inline/for_controls.inl "#include \"../leaf.h\"\n")
 put(reference_window/refused.h "#include \"../app/leaf.h\"\n")
 put(reference_window/window.cpp "#include \"reference_window/window.h\"\n#include \"reference_window/../app/app.h\"\n#include \"list.moc\"\n\nint window() { return list(); }\n")
 put(controls/.hidden.inl "#include \"../content/leaf.h\"\n")
 put(content/widgets.inc "#include <QWidget>\n#include \"platform/leaf.h\"\n")
-put(controls/list.cpp "#include \"controls/list.h\"\n#include \".hidden.inl\"\n#include \"content/widgets.inc\"\n#include \"../app/leaf.h\"\n\nint list() { return event() + text(); }\n\n#include \"list.moc\"\n")
+put(controls/list.cpp "#include \"controls/list.h\"\n#include \".hidden.inl\"\n#include \"content/widgets.inc\"\n#include \"platform/inline/for_controls.inl\"\n#include \"../app/leaf.h\"\n\nint list() { return event() + text(); }\n\n#include \"list.moc\"\n")
 set(slips -DSLIP_STRAY=OFF -DSLIP_LISTED_INC=ON)
 configure(application_configure)
 build(application_build
     NAMES
         "controls/deep/refused.h (controls/) includes reference_window/leaf.h"
         "controls/deep/refused.h (controls/) includes app/leaf.h"
-        "controls/deep/for_a_test.ipp (controls/) includes app/leaf.h"
+        "controls/deep/for_a_test.h++ (controls/) includes app/leaf.h"
         "reference_window/refused.h (reference_window/) includes app/leaf.h"
         "reference_window/window.cpp (reference_window/) includes app/app.h"
         "reference_window/window.cpp (reference_window/) includes build+1 tree/application_autogen/include/list.moc"
         "controls/.hidden.inl (read by controls/list.cpp)"
         "content/widgets.inc (read by controls/list.cpp)"
+        "platform/inline/for_controls.inl (read by controls/list.cpp)"
         "controls/list.cpp (controls/) includes app/leaf.h"
     NOT_NAMES
         "app/app.cpp (app/)"
@@ -238,7 +244,7 @@ build(application_build
         "controls/list.cpp (controls/) includes platform"
         "controls/list.cpp (controls/) includes ${qt}")
 restore(controls/deep reference_window/refused.h reference_window/window.cpp controls/.hidden.inl
-        content/widgets.inc controls/list.cpp)
+        content/widgets.inc platform/inline controls/list.cpp)
 
 # What the check cannot judge is refused when configuring: a unity build or
 # precompiled headers on a checked target, its own or a linked library's
@@ -284,9 +290,10 @@ endif()
 # Relative paths in the lists, as ccache writes them with CCACHE_BASEDIR:
 # each is read from the folder its compile ran in (Ninja compiles in the
 # build root, Unix Makefiles in the target's folder). Built inside the tree,
-# a platform/ header reaches content/ through the include root, and another
-# includes app/ by an absolute path that the launcher makes relative; built
-# beside the tree, the clean tree passes.
+# a platform/ header reaches content/ through the include root (not through
+# grid.tpp, which it reads through grid.h), and another includes app/ by an
+# absolute path that the launcher makes relative; built beside the tree, the
+# clean tree passes.
 set(launcher "${WORK}/ccache stand-in")
 file(WRITE "${launcher}" "#!/bin/sh\nexec '${CMAKE_COMMAND}' -P '${fixture}/relative_paths.cmake' -- \"$@\"\n")
 file(CHMOD "${launcher}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
@@ -302,14 +309,15 @@ endif()
 if(NOT event_list MATCHES "\\.\\./platform/event\\.cpp" OR event_list MATCHES "source\\\\ tree/platform")
     string(APPEND failures "\n  relative_inside_build: the launcher left no relative path:\n${event_list}\n")
 endif()
-put(platform/control.h "#pragma once\n#include \"platform/event.h\"\n#include \"platform/../content/leaf.h\"\n")
+put(platform/control.h "#pragma once\n#include \"platform/event.h\"\n#include \"platform/grid.h\"\n#include \"platform/../content/leaf.h\"\n")
 put(platform/absolute.h "#include \"${source}/app/leaf.h\"\n")
 build(relative_inside_slip_build
     NAMES
         "platform/control.h (platform/) includes content/leaf.h"
         "platform/absolute.h (platform/) includes app/leaf.h"
     NOT_NAMES
-        "platform/control.cpp (platform/)")
+        "platform/control.cpp (platform/)"
+        "content/leaf.h (itself or in platform/grid.tpp")
 restore(platform/control.h platform/absolute.h)
 set(ENV{CCACHE_BASEDIR} "${WORK}")
 set(build "${WORK}/build+2 beside")

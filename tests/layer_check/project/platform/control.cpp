@@ -1,1 +1,3 @@
 #include "platform/control.h"
+
+int control() { return Grid<int>().cell(2); }

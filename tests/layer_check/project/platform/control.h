@@ -1,2 +1,3 @@
 #pragma once
 #include "platform/event.h"
+#include "platform/grid.h"
