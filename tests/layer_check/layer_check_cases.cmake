@@ -107,9 +107,10 @@ endmacro()
 # The tree as it stands includes only what each folder may: beside itself,
 # through the include roots (content/../platform/ too), a generated header
 # and generated units, a source's own moc output, Qt Core in content/, all
-# of Qt elsewhere, and a class template's members in a file of definitions
-# that is not valid alone, read at the end of its header (platform/grid.tpp,
-# read by units of platform/ and, through the header, of controls/).
+# of Qt elsewhere, and a class template's members in files of definitions,
+# one of each name, that are not valid alone, read at the end of their header
+# (platform/grid.h, read by units of platform/ and, through control.h, of
+# controls/).
 set(slips "")
 configure(clean_configure)
 build(clean_build)
@@ -145,7 +146,8 @@ restore(${leftovers} "platform/.#event.h" controls/linked platform/inline platfo
 # source includes, in a subfolder, and under each of the names a header may
 # have; the platform/ headers include app/ however the include is written.
 # event.h slips, and control.h, control.cpp and event.cpp, which include it,
-# are not named. grid.tpp slips: grid.h, which reads it, is named with it.
+# are not named. grid.tpp slips: grid.h, which reads it, is named with its
+# files of definitions.
 string(ASCII 12 form_feed)
 string(ASCII 239 187 191 byte_order_mark)
 set(spellings
@@ -190,7 +192,7 @@ build(lower_layers_build
         "platform/deep/refused.hpp (platform/) includes app/leaf.h"
         "platform/event.h (platform/) includes reference_window/leaf.h"
         "platform/inline/parts.H (platform/) includes content/leaf.h"
-        "platform/grid.h (platform/) includes content/leaf.h (itself or in platform/grid.tpp, which it reads)"
+        "platform/grid.h (platform/) includes content/leaf.h (itself or in platform/grid.tpp, platform/grid_rows.inl, platform/grid_columns.ipp, platform/grid_corner.txx, which it reads)"
         "build+1 tree/platform/generated.cpp (platform/) includes app/leaf.h"
         "platform/alias.h (platform/) includes app/leaf.h"
         ${spelled_names}
