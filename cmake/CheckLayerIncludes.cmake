@@ -367,12 +367,6 @@ foreach(object IN LISTS OBJECTS)
     endif()
 endforeach()
 
-# Then each unit's reads by its folder. A refused header is put on the unit
-# that holds the include: not on one whose list holds it only through another
-# header of this target whose own list holds it too; a file of definitions
-# of its folder that it reads, not through such a header, is named with it.
-# A file that the unit's folder may read must have been judged: compiled on
-# its own or, a file of definitions, read by a unit of its folder.
 # Sets out to TRUE when path is in the list of a header among reads other
 # than path itself: the unit reads path through that header.
 function(read_through_another reads path out)
@@ -388,6 +382,12 @@ function(read_through_another reads path out)
     set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
+# Then each unit's reads by its folder. A refused header is put on the unit
+# that holds the include: not on one whose list holds it only through another
+# header of this target whose own list holds it too; a file of definitions
+# of its folder that it reads, not through such a header, is named with it.
+# A file that the unit's folder may read must have been judged: compiled on
+# its own or, a file of definitions, read by a unit of its folder.
 set(offended "")
 set(unjudged "")
 foreach(index IN LISTS units)
