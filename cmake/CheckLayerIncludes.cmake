@@ -169,10 +169,12 @@ function(refused folder header out)
 endfunction()
 
 # Reads the list of object. Sets source_out to the real path of the file
-# compiled and paths_out to the absolute paths read (not yet made real).
-# A list that is missing, older than its object, or holds relative paths
-# without the folder they are relative to describes no current compile:
-# source_out is left empty, the object is named in unrecorded and removed.
+# compiled, as the launcher noted it, and paths_out to the absolute paths
+# read (not yet made real), the source among them. A list that is missing,
+# older than its object, names no file compiled (one from before the
+# launcher noted it), or holds relative paths without the folder they are
+# relative to describes no current compile: source_out is left empty, the
+# object is named in unrecorded and removed.
 function(read_list object source_out paths_out)
     set(${source_out} "" PARENT_SCOPE)
     set(record "${object}.includes")
@@ -183,19 +185,35 @@ function(read_list object source_out paths_out)
         set(problem "${record} is older")
     else()
         file(READ "${record}" rule)
-        # The folder the compile ran in, on a line of its own.
+        # The folder the compile ran in and the file it compiled, on lines of
+        # their own.
         set(directory "")
         if(rule MATCHES "^# compiled in ([^\n]*)\n")
             set(directory "${CMAKE_MATCH_1}")
             string(LENGTH "${CMAKE_MATCH_0}" skip)
             string(SUBSTRING "${rule}" ${skip} -1 rule)
         endif()
-        # Make syntax: "object: source header ...", lines continued by "\".
+        set(source "")
+        if(rule MATCHES "^# source ([^\n]*)\n")
+            set(source "${CMAKE_MATCH_1}")
+            string(LENGTH "${CMAKE_MATCH_0}" skip)
+            string(SUBSTRING "${rule}" ${skip} -1 rule)
+        else()
+            set(problem "${record} names no file compiled")
+            set(rule "")
+        endif()
+        # Make syntax: "object: header ...", lines continued by "\"; only the
+        # first rule counts (-MP adds an empty rule for each header).
         string(REPLACE "\\\n" " " rule "${rule}")
+        string(REGEX REPLACE "\n.*" "" rule "${rule}")
         string(REPLACE "\\ " "<space>" rule "${rule}")
         string(REPLACE "\\#" "#" rule "${rule}")
         string(REPLACE "$$" "$" rule "${rule}")
-        string(REGEX REPLACE "^[^:]*:[ \t]*" "" rule "${rule}")
+        # Everything after the target (a regular expression's "^" would match
+        # again after each colon).
+        string(FIND "${rule}" ":" colon)
+        math(EXPR colon "${colon} + 1")
+        string(SUBSTRING "${rule}" ${colon} -1 rule)
         string(STRIP "${rule}" rule)
         string(REGEX REPLACE "[ \t\n]+" ";" paths "${rule}")
         list(TRANSFORM paths REPLACE "<space>" " ")
@@ -218,7 +236,6 @@ function(read_list object source_out paths_out)
         file(REMOVE "${object}")
         return()
     endif()
-    list(POP_FRONT absolute source)
     real_path_of("${source}" source)
     set(${source_out} "${source}" PARENT_SCOPE)
     set(${paths_out} "${absolute}" PARENT_SCOPE)
@@ -323,8 +340,9 @@ foreach(object IN LISTS OBJECTS)
         real_path_of("${path}" path)
         list(APPEND reads "${path}")
     endforeach()
-    # A header that is a link to another file reads that file.
-    list(REMOVE_ITEM reads "${judged}")
+    # The unit's own file is no include; a header that is a link to another
+    # file reads that file.
+    list(REMOVE_ITEM reads "${source}" "${judged}")
     list(REMOVE_DUPLICATES reads)
 
     # A source's own moc output (#include "name.moc" in name.cpp, which
@@ -399,8 +417,8 @@ foreach(index IN LISTS units)
             if(NOT generated AND of IN_LIST QBREF_LAYER_FOLDER_NAMES)
                 get_property(is_judged GLOBAL PROPERTY "judged:${header}")
                 if(NOT is_judged)
-                    shown("${header}" header_shown)
-                    list(APPEND unjudged "${header_shown} (read by ${unit_${index}_shown})")
+                    list(APPEND unjudged "${header}")
+                    set_property(GLOBAL APPEND PROPERTY "unjudged:${header}" "${unit_${index}_shown}")
                 endif()
             endif()
             continue()
@@ -455,12 +473,22 @@ if(unrecorded)
            "(the compiler's launcher keeps the list, cmake/record_includes.sh).\n")
 endif()
 if(strays)
+    list(REMOVE_DUPLICATES strays)
     list(JOIN strays "\n  " listed)
     string(APPEND problems "Sources outside the folders of their target:\n  ${listed}\n")
 endif()
 if(unjudged)
+    # Each file once, with every unit that reads it.
     list(REMOVE_DUPLICATES unjudged)
-    list(JOIN unjudged "\n  " listed)
+    set(listed "")
+    foreach(header IN LISTS unjudged)
+        get_property(readers GLOBAL PROPERTY "unjudged:${header}")
+        list(REMOVE_DUPLICATES readers)
+        list(JOIN readers ", " readers)
+        shown("${header}" header_shown)
+        list(APPEND listed "${header_shown} (read by ${readers})")
+    endforeach()
+    list(JOIN listed "\n  " listed)
     list(JOIN QBREF_HEADER_EXTENSIONS " ." extensions)
     list(JOIN QBREF_DEFINITIONS_EXTENSIONS " ." definitions)
     string(APPEND problems "Files read that no unit compiles on its own, nor reads as a file of definitions "

@@ -63,28 +63,75 @@ if(NOT QBREF_QT_HEADERS)
     message(FATAL_ERROR "Qt Core's header folder not found in ${_qbref_qt_core_dirs}")
 endif()
 
-# The check needs the compiler's list of the headers each compile read. The
-# launcher asks for one where the build does not; make sure this compiler
-# gives it, rather than have every build fail for the want of it.
+# The check needs the compiler's list of the files each compile read, and
+# the launcher's note of the file compiled. Make sure this compiler, with
+# the flags the build gives every compile (CMAKE_CXX_FLAGS and those of each
+# build type), lists a header read through a quoted include and one read
+# through a system folder (-isystem, as Qt's are), rather than have every
+# build fail for the want of it, or pass a file unseen: -MMD, for one, leaves
+# out the headers of system folders.
 set(_qbref_probe ${PROJECT_BINARY_DIR}/CMakeFiles/qbref_include_list_probe)
 file(WRITE ${_qbref_probe}/probe.h "")
-file(WRITE ${_qbref_probe}/probe.cpp "#include \"probe.h\"\n")
-file(REMOVE ${_qbref_probe}/probe.o.includes)
-execute_process(
-    COMMAND sh ${_qbref_layer_recorder} ${CMAKE_CXX_COMPILER} -c probe.cpp -o probe.o
-    WORKING_DIRECTORY ${_qbref_probe}
-    RESULT_VARIABLE _qbref_probe_result
-    OUTPUT_QUIET ERROR_QUIET)
-set(_qbref_probe_list "")
-if(EXISTS ${_qbref_probe}/probe.o.includes)
-    file(READ ${_qbref_probe}/probe.o.includes _qbref_probe_list)
+file(WRITE ${_qbref_probe}/system/probe_system.h "")
+file(WRITE ${_qbref_probe}/probe.cpp "#include \"probe.h\"\n#include <probe_system.h>\n")
+get_property(_qbref_multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+if(_qbref_multi_config)
+    set(_qbref_probe_configs ${CMAKE_CONFIGURATION_TYPES})
+else()
+    set(_qbref_probe_configs ${CMAKE_BUILD_TYPE})
 endif()
-if(NOT _qbref_probe_result EQUAL 0 OR NOT _qbref_probe_list MATCHES "probe\\.h")
-    message(FATAL_ERROR
-        "The build checks which headers each file of a layer includes, from the list of "
-        "the headers the compiler read (-MD -MF). ${CMAKE_CXX_COMPILER} gave no such list "
-        "(cmake/record_includes.sh), so this project cannot be built with it; use GCC or Clang.")
+if(NOT _qbref_probe_configs)
+    # No build type: CMAKE_CXX_FLAGS alone.
+    set(_qbref_probe_configs "-")
 endif()
+foreach(_qbref_config IN LISTS _qbref_probe_configs)
+    set(_qbref_probe_flags "${CMAKE_CXX_FLAGS}")
+    set(_qbref_flag_names CMAKE_CXX_FLAGS)
+    if(NOT _qbref_config STREQUAL "-")
+        string(TOUPPER "${_qbref_config}" _qbref_config)
+        string(APPEND _qbref_probe_flags " ${CMAKE_CXX_FLAGS_${_qbref_config}}")
+        list(APPEND _qbref_flag_names CMAKE_CXX_FLAGS_${_qbref_config})
+    endif()
+    separate_arguments(_qbref_probe_arguments UNIX_COMMAND "${_qbref_probe_flags}")
+    file(REMOVE ${_qbref_probe}/probe.o ${_qbref_probe}/probe.o.includes)
+    execute_process(
+        COMMAND sh ${_qbref_layer_recorder} ${CMAKE_CXX_COMPILER} ${_qbref_probe_arguments}
+                -isystem system -o probe.o -c probe.cpp
+        WORKING_DIRECTORY ${_qbref_probe}
+        RESULT_VARIABLE _qbref_probe_result
+        OUTPUT_VARIABLE _qbref_probe_said
+        ERROR_VARIABLE _qbref_probe_said)
+    set(_qbref_probe_list "")
+    if(EXISTS ${_qbref_probe}/probe.o.includes)
+        file(READ ${_qbref_probe}/probe.o.includes _qbref_probe_list)
+    endif()
+    string(STRIP "${_qbref_probe_flags}" _qbref_probe_flags)
+    list(JOIN _qbref_flag_names " and " _qbref_flag_names)
+    # The files read: what follows the launcher's two lines, one line.
+    string(REPLACE "\\\n" " " _qbref_probe_list "${_qbref_probe_list}")
+    set(_qbref_probe_read "")
+    if(_qbref_probe_list MATCHES "^# compiled in [^\n]*\n# source [^\n]*/probe\\.cpp\n([^\n]*)")
+        set(_qbref_probe_read "${CMAKE_MATCH_1} ")
+    endif()
+    set(_qbref_probe_lacks "")
+    if(NOT _qbref_probe_result EQUAL 0)
+        set(_qbref_probe_lacks "failed to compile a file that includes two empty headers:\n${_qbref_probe_said}")
+    elseif(NOT _qbref_probe_read MATCHES ":")
+        set(_qbref_probe_lacks "gave no list of the files it read (-MD -MF)")
+    elseif(NOT _qbref_probe_read MATCHES "[ /]probe\\.h ")
+        set(_qbref_probe_lacks "gave a list of the files it read that leaves out a header of the source's folder")
+    elseif(NOT _qbref_probe_read MATCHES "[ /]probe_system\\.h ")
+        string(CONCAT _qbref_probe_lacks "gave a list of the files it read that leaves out a header of a "
+                                         "system folder (-isystem), as -MMD and -MM do")
+    endif()
+    if(_qbref_probe_lacks)
+        message(FATAL_ERROR
+            "The build checks which files each file of a layer includes, from the list of the files "
+            "the compiler read (-MD -MF, cmake/record_includes.sh). With the flags \"${_qbref_probe_flags}\" "
+            "(${_qbref_flag_names}), ${CMAKE_CXX_COMPILER} ${_qbref_probe_lacks}\n"
+            "Use GCC or Clang, and leave out of those flags what changes the list.")
+    endif()
+endforeach()
 
 # Gives target an include root that holds only the given source folders,
 # which are also the folders its files may stand in.
@@ -101,10 +148,13 @@ endfunction()
 # The headers of folder, recursively, as paths relative to the source tree:
 # the files named as QBREF_HEADER_EXTENSIONS say, but none of the leftovers
 # that QBREF_LEFTOVER_PATTERNS match. A unit that reads one of those is
-# refused, as it reads a file that no unit compiles.
+# refused, as it reads a file that no unit compiles. The patterns themselves
+# skip names that begin with a dot, so that an editor's lock file (.#name.h,
+# there while a header has unsaved changes) coming and going does not change
+# what each build looks for, and so configure again.
 function(_qbref_folder_headers folder out)
     set(patterns ${QBREF_HEADER_EXTENSIONS})
-    list(TRANSFORM patterns PREPEND ${PROJECT_SOURCE_DIR}/${folder}/*.)
+    list(TRANSFORM patterns PREPEND "${PROJECT_SOURCE_DIR}/${folder}/[!.]*.")
     file(GLOB_RECURSE files CONFIGURE_DEPENDS LIST_DIRECTORIES false RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
     foreach(pattern IN LISTS QBREF_LEFTOVER_PATTERNS)
         list(FILTER files EXCLUDE REGEX "${pattern}")

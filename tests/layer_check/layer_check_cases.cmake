@@ -5,8 +5,10 @@
 # a time, and each configure or build must fail and name every file at
 # fault, and no other. The tree and its build folder have a space and a "+"
 # in their paths. Last, the tree is built again through a compiler launcher
-# that writes relative paths as ccache does (relative_paths.cmake), with the
-# build folder inside the tree and beside it.
+# that writes the list of the files read as ccache and clang with a sanitizer
+# do (compiler_stand_in.cmake), with the build folder inside the tree and
+# beside it. The builds run as many jobs at once as CMAKE_BUILD_PARALLEL_LEVEL
+# says, else two.
 #
 # Run with -DMODULE=<cmake/QbrefLayers.cmake> -DFIXTURE=<this folder>
 # -DWORK=<a scratch folder> -DGENERATOR=<a CMake generator>
@@ -100,8 +102,12 @@ endfunction()
 macro(configure name)
     step("${name}" ${ARGN} COMMAND ${CMAKE_COMMAND} -S "${source}" -B "${build}" ${configure_flags} ${slips})
 endmacro()
+set(jobs 2)
+if(NOT "$ENV{CMAKE_BUILD_PARALLEL_LEVEL}" STREQUAL "")
+    set(jobs "$ENV{CMAKE_BUILD_PARALLEL_LEVEL}")
+endif()
 macro(build name)
-    step("${name}" ${ARGN} COMMAND ${CMAKE_COMMAND} --build "${build}" -j 4 -- ${keep_going})
+    step("${name}" ${ARGN} COMMAND ${CMAKE_COMMAND} --build "${build}" -j ${jobs} -- ${keep_going})
 endmacro()
 
 # The tree as it stands includes only what each folder may: beside itself,
@@ -114,6 +120,36 @@ endmacro()
 set(slips "")
 configure(clean_configure)
 build(clean_build)
+
+# A list that is missing, or older than its object, describes no current
+# compile: refused, and its object removed so that the next build makes it
+# again. Meanwhile an editor's lock files (.#name.h, dangling links, there
+# while a header has unsaved changes) come and go: the build does not
+# configure again for them.
+file(GLOB_RECURSE event_object "${build}/*/event.cpp.o")
+file(GLOB_RECURSE leaf_object "${build}/*/leaf.h.cpp.o")
+list(FILTER leaf_object INCLUDE REGEX "/header_units/platform/leaf\\.h\\.cpp\\.o$")
+if(NOT event_object OR NOT leaf_object)
+    string(APPEND failures "\n  lists_build: no object of platform/event.cpp or platform/leaf.h in ${build}\n")
+else()
+    set(lock_files "platform/.#leaf.h" "controls/detail/.#parts.hpp")
+    foreach(path IN LISTS lock_files)
+        file(CREATE_LINK "nobody@host.4242:1734567890" "${source}/${path}" SYMBOLIC)
+    endforeach()
+    file(REMOVE "${event_object}.includes")
+    execute_process(COMMAND touch -d "2000-01-01" "${leaf_object}.includes")
+    file(TOUCH "${source}/platform/control.cpp")
+    build(lists_build
+        NAMES "event.cpp.o (no " "event.cpp.o.includes)" "leaf.h.cpp.o (" "leaf.h.cpp.o.includes is older)"
+        NOT_NAMES "GLOB mismatch" "Configuring done")
+    foreach(object IN ITEMS "${event_object}" "${leaf_object}")
+        if(EXISTS "${object}")
+            string(APPEND failures "\n  lists_build: kept ${object}, whose list is missing or older\n")
+        endif()
+    endforeach()
+    restore(${lock_files})
+    build(lists_rebuilt NOT_NAMES "GLOB mismatch" "Configuring done")
+endif()
 
 # An editor's or a merge's leftovers stop neither a build (which globs the
 # headers again) nor configuring, though they do not compile; nor does a
@@ -263,69 +299,64 @@ configure(unjudged_configure
         "program has precompiled headers (INTERFACE_PRECOMPILE_HEADERS of fixture::pch)"
         "platform/ is held by no target whose includes are checked")
 
-# A list that is missing, or older than its object, describes no current
-# compile: refused, and its object removed so that the next build makes it
-# again.
-set(slips -DCMAKE_UNITY_BUILD=OFF -DSLIP_PCH=OFF -DSLIP_UNCHECKED=OFF)
-configure(clean_again_configure)
-build(clean_again_build)
-file(GLOB_RECURSE event_object "${build}/*/event.cpp.o")
-if(NOT event_object)
-    string(APPEND failures "\n  missing_list_build: no object of platform/event.cpp in ${build}\n")
-else()
-    file(REMOVE "${event_object}.includes")
-    file(TOUCH "${source}/platform/control.cpp")
-    build(missing_list_build NAMES "event.cpp.o (no " "event.cpp.o.includes)")
-    if(EXISTS "${event_object}")
-        string(APPEND failures "\n  missing_list_build: kept the object whose list is missing\n")
-    endif()
-    build(missing_list_rebuilt)
-    execute_process(COMMAND touch -d "2000-01-01" "${event_object}.includes")
-    file(TOUCH "${source}/platform/control.cpp")
-    build(stale_list_build NAMES "event.cpp.o (" "event.cpp.o.includes is older)")
-    if(EXISTS "${event_object}")
-        string(APPEND failures "\n  stale_list_build: kept the object whose list is older\n")
-    endif()
-    build(stale_list_rebuilt)
-endif()
+# The configure-time probe compiles with the flags the build gives every
+# compile, the build type's too: a flag that leaves the headers of system
+# folders (Qt's) out of the list is refused there.
+set(slips -DCMAKE_UNITY_BUILD=OFF -DSLIP_PCH=OFF -DSLIP_UNCHECKED=OFF -DCMAKE_CXX_FLAGS=-MMD)
+configure(flags_configure
+    NAMES "With the flags \"-MMD\" (CMAKE_CXX_FLAGS)" "leaves out a header of a system folder")
+set(slips -DCMAKE_CXX_FLAGS= -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-MMD)
+configure(build_type_flags_configure
+    NAMES "With the flags \"-MMD\" (CMAKE_CXX_FLAGS and CMAKE_CXX_FLAGS_DEBUG)"
+          "leaves out a header of a system folder")
 
-# Relative paths in the lists, as ccache writes them with CCACHE_BASEDIR:
-# each is read from the folder its compile ran in (Ninja compiles in the
-# build root, Unix Makefiles in the target's folder). Built inside the tree,
-# a platform/ header reaches content/ through the include root (not through
-# grid.tpp, which it reads through grid.h), and another includes app/ by an
-# absolute path that the launcher makes relative; built beside the tree, the
-# clean tree passes.
-set(launcher "${WORK}/ccache stand-in")
-file(WRITE "${launcher}" "#!/bin/sh\nexec '${CMAKE_COMMAND}' -P '${fixture}/relative_paths.cmake' -- \"$@\"\n")
+# Lists as ccache writes them with CCACHE_BASEDIR, with relative paths: each
+# is read from the folder its compile ran in (Ninja compiles in the build
+# root, Unix Makefiles in the target's folder); and as clang with a sanitizer
+# writes them, its ignore-list named ahead of the source, which is free to
+# all: the file each unit compiles is the one the launcher was given, not
+# the first of its list. Built inside the tree, a platform/ header reaches
+# content/ through the include root (not through grid.tpp, which it reads
+# through grid.h), and another includes app/ by an absolute path that the
+# launcher makes relative; built beside the tree, the clean tree passes.
+set(launcher "${WORK}/compiler stand-in")
+file(WRITE "${launcher}" "#!/bin/sh\nexec '${CMAKE_COMMAND}' -P '${fixture}/compiler_stand_in.cmake' -- \"$@\"\n")
 file(CHMOD "${launcher}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{SANITIZER_IGNORELIST} "${WORK}/sanitizer ignorelist.txt")
+file(WRITE "$ENV{SANITIZER_IGNORELIST}" "src:*/no such file.cpp\n")
 set(slips "-DCMAKE_CXX_COMPILER_LAUNCHER=${launcher}" -DCMAKE_UNITY_BUILD=OFF -DSLIP_PCH=OFF -DSLIP_UNCHECKED=OFF)
 set(ENV{CCACHE_BASEDIR} "${source}")
 set(build "${source}/build")
-configure(relative_inside_configure)
-build(relative_inside_build)
+configure(stand_in_inside_configure)
+build(stand_in_inside_build)
 file(GLOB_RECURSE event_list "${build}/*/event.cpp.o.includes")
 if(event_list)
     file(READ "${event_list}" event_list)
 endif()
-if(NOT event_list MATCHES "\\.\\./platform/event\\.cpp" OR event_list MATCHES "source\\\\ tree/platform")
-    string(APPEND failures "\n  relative_inside_build: the launcher left no relative path:\n${event_list}\n")
+string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" work_pattern "${WORK}")
+if(NOT event_list MATCHES ": ${work_pattern}/sanitizer\\\\ ignorelist\\.txt (\\.\\./)+platform/event\\.cpp"
+   OR event_list MATCHES "source\\\\ tree/platform")
+    string(APPEND failures "\n  stand_in_inside_build: the launcher left no relative path, or no ignore-list "
+                           "ahead of the source:\n${event_list}\n")
 endif()
 put(platform/control.h "#pragma once\n#include \"platform/event.h\"\n#include \"platform/grid.h\"\n#include \"platform/../content/leaf.h\"\n")
 put(platform/absolute.h "#include \"${source}/app/leaf.h\"\n")
-build(relative_inside_slip_build
+build(stand_in_inside_slip_build
     NAMES
         "platform/control.h (platform/) includes content/leaf.h"
         "platform/absolute.h (platform/) includes app/leaf.h"
     NOT_NAMES
         "platform/control.cpp (platform/)"
-        "content/leaf.h (itself or in platform/grid.tpp")
+        "content/leaf.h (itself or in platform/grid.tpp"
+        "ignorelist"
+        "Sources outside")
 restore(platform/control.h platform/absolute.h)
 set(ENV{CCACHE_BASEDIR} "${WORK}")
 set(build "${WORK}/build+2 beside")
-configure(relative_beside_configure)
-build(relative_beside_build)
+configure(stand_in_beside_configure)
+build(stand_in_beside_build)
 unset(ENV{CCACHE_BASEDIR})
+unset(ENV{SANITIZER_IGNORELIST})
 
 # A build folder that is the source tree, or lies in a layer folder, would
 # make the check take sources for generated files.

@@ -1,9 +1,14 @@
-# A compiler launcher that stands in for ccache with CCACHE_BASEDIR set: it
-# makes every path under that folder relative to the folder the compile runs
-# in, on the command line and in the dependency file the compiler writes
-# (-MF), as ccache does so that checkouts in different places share a cache.
+# A compiler launcher that stands in for what changes the list of the files
+# a compile read (the dependency file, -MF) in a user's build:
+# - ccache with CCACHE_BASEDIR set: every path under that folder is made
+#   relative to the folder the compile runs in, on the command line and in
+#   the list, so that checkouts in different places share a cache;
+# - clang with a sanitizer: the list names its ignore-list
+#   ($ENV{SANITIZER_IGNORELIST}, a file outside the source and build trees)
+#   ahead of the source;
+# - -MP among the flags: the list ends in an empty rule for each header.
 #
-# Run as cmake -P relative_paths.cmake -- <compiler> <arguments>...
+# Run as cmake -P compiler_stand_in.cmake -- <compiler> <arguments>...
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -34,19 +39,26 @@ foreach(index RANGE 4 ${last})
     set(previous "${argument}")
 endforeach()
 
-execute_process(COMMAND ${command} RESULT_VARIABLE result)
+execute_process(COMMAND ${command} -MP RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "The compiler failed (${result})")
 endif()
 
-# In the dependency file, paths are written as make reads them: a blank in
-# a name is "\ ".
+# In the list, paths are written as make reads them: a blank in a name is
+# "\ ".
 if(depfile)
     file(READ "${depfile}" rule)
     string(REPLACE " " "\\ " escaped_base "${base}")
     string(REPLACE " " "\\ " escaped_relative "${base_from_here}")
     string(REPLACE "\\" "\\\\" escaped_relative "${escaped_relative}")
     string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" pattern "${escaped_base}")
-    string(REGEX REPLACE "(^|[ \t:])${pattern}/" "\\1${escaped_relative}/" rule "${rule}")
+    string(REGEX REPLACE "(^|[ \t\n:])${pattern}/" "\\1${escaped_relative}/" rule "${rule}")
+    # The ignore-list goes right after the first rule's target.
+    string(REPLACE " " "\\ " ignorelist "$ENV{SANITIZER_IGNORELIST}")
+    string(FIND "${rule}" ":" colon)
+    math(EXPR colon "${colon} + 1")
+    string(SUBSTRING "${rule}" 0 ${colon} target)
+    string(SUBSTRING "${rule}" ${colon} -1 rule)
+    set(rule "${target} ${ignorelist}${rule}")
     file(WRITE "${depfile}" "${rule}")
 endif()
