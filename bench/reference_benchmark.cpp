@@ -624,9 +624,9 @@ void printFillerTimes(const char *listName, const FillerTimes &times, int rowsPe
     auto printRatio = [](const std::string &label, const std::vector<double> &ratios) {
         const Spread spread = spreadOf(ratios);
         const MedianRange range = medianRange(ratios, verdictConfidence);
-        std::printf("  %-50s %6zu %9.2f x  range %.2f-%.2f (%.1f%%), min %.2f, max %.2f  goal <= %.2f: %s\n",
-                    label.c_str(), ratios.size(), spread.median, range.low, range.high, 100 * range.confidence,
-                    spread.min, spread.max, fillerGoal, verdict(range, fillerGoal));
+        std::printf("  %-50s %6zu %9.2f x  range %s (%.1f%%), min %.2f, max %.2f  goal <= %.2f: %s\n",
+                    label.c_str(), ratios.size(), spread.median, rangeText(range, fillerGoal).c_str(),
+                    100 * range.confidence, spread.min, spread.max, fillerGoal, verdict(range, fillerGoal));
     };
     printRatio(name + ", fillers / floor, by pass", times.ratioByPass);
     printRatio(name + ", + repaint, by pass", times.withRepaintRatioByPass);
@@ -808,11 +808,11 @@ void printRatioRow(const char *label, const std::vector<double> &ratios, double 
 {
     printSpreadRow(label, ratios, " %8.2f");
     const MedianRange range = medianRange(ratios, verdictConfidence);
-    std::printf("   %.2f-%.2f (%.1f%%)", range.low, range.high, 100 * range.confidence);
     if (goal > 0)
-        std::printf("  goal <= %.2f: %s\n", goal, verdict(range, goal));
+        std::printf("   %s (%.1f%%)  goal <= %.2f: %s\n", rangeText(range, goal).c_str(), 100 * range.confidence,
+                    goal, verdict(range, goal));
     else
-        std::printf("  (for information)\n");
+        std::printf("   %.2f-%.2f (%.1f%%)  (for information)\n", range.low, range.high, 100 * range.confidence);
 }
 
 bool runStartup(const std::string &executable, int rounds)

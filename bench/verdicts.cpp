@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 
 namespace bench {
 
@@ -19,6 +21,18 @@ double quantile(const std::vector<double> &sorted, double q)
     if (below + 1 >= sorted.size())
         return sorted.back();
     return sorted[below] + (at - double(below)) * (sorted[below + 1] - sorted[below]);
+}
+
+// A bound with two decimals, or more where the figure rounded to two would
+// lie on the other side of the goal (at or below it, or above).
+std::string boundText(double value, double goal)
+{
+    char text[40];
+    for (int decimals = 2;; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        if (decimals == 15 || (std::strtod(text, nullptr) <= goal) == (value <= goal))
+            return text;
+    }
 }
 
 } // namespace
@@ -78,6 +92,11 @@ const char *verdict(const MedianRange &range, double goal)
     if (range.low > goal)
         return "NOT met";
     return "inconclusive";
+}
+
+std::string rangeText(const MedianRange &range, double goal)
+{
+    return boundText(range.low, goal) + '-' + boundText(range.high, goal);
 }
 
 } // namespace bench

@@ -5,6 +5,7 @@
 // when the range that holds that median with 99% confidence lies on one
 // side of the goal; else it is "inconclusive".
 
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -39,5 +40,11 @@ MedianRange medianRange(std::vector<double> values, double wanted);
 // A goal's verdict: settled only when the whole range lies on one side,
 // and never on fewer samples than can give the confidence wanted.
 const char *verdict(const MedianRange &range, double goal);
+
+// The range as printed beside a goal, "low-high": each bound with two
+// decimals, or as many more as it takes to lie on the same side of the goal
+// as the bound itself, so that the verdict can be read from it (1.1003, not
+// 1.10, against a goal of 1.10).
+std::string rangeText(const MedianRange &range, double goal);
 
 } // namespace bench
