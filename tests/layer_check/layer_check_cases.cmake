@@ -4,11 +4,12 @@
 # check before each target is linked; then slips are made in it, a batch at
 # a time, and each configure or build must fail and name every file at
 # fault, and no other. The tree and its build folder have a space and a "+"
-# in their paths. Last, the tree is built again through a compiler launcher
-# that writes the list of the files read as ccache and clang with a sanitizer
-# do (compiler_stand_in.cmake), with the build folder inside the tree and
-# beside it. The builds run as many jobs at once as CMAKE_BUILD_PARALLEL_LEVEL
-# says, else two.
+# in their paths. Then the tree is built through a compiler launcher that
+# writes the list of the files read as ccache and clang with a sanitizer do
+# (compiler_stand_in.cmake), in a build folder inside the tree and in the
+# first one, beside it; last come the slips that configuring refuses. The
+# builds run as many jobs at once as CMAKE_BUILD_PARALLEL_LEVEL says, else
+# two.
 #
 # Run with -DMODULE=<cmake/QbrefLayers.cmake> -DFIXTURE=<this folder>
 # -DWORK=<a scratch folder> -DGENERATOR=<a CMake generator>
@@ -111,7 +112,7 @@ macro(build name)
 endmacro()
 
 # The tree as it stands includes only what each folder may: beside itself,
-# through the include roots (content/../platform/ too), a generated header
+# through the include roots, a generated header
 # and generated units, a source's own moc output, Qt Core in content/, all
 # of Qt elsewhere, and a class template's members in files of definitions,
 # one of each name, that are not valid alone, read at the end of their header
@@ -166,7 +167,6 @@ file(CREATE_LINK "../app" "${source}/controls/linked" SYMBOLIC)
 put(platform/inline/unread.tpp "template <typename T> T Unread<T>::cell() const { return T(); }\n")
 build(leftovers_build)
 configure(leftovers_configure)
-build(leftovers_again_build)
 put(platform/event.h.orig "#pragma once\n")
 put(platform/control.cpp "#include \"platform/control.h\"\n#include \"event.h.orig\"\n")
 put(content/text_BASE_4242.h "#pragma once\n")
@@ -253,7 +253,11 @@ file(REMOVE ${spelled})
 # controls/ reads is judged by none; one that a unit reads is refused as
 # such, though the reader's folder may use all it includes. A source that
 # reads its own moc output slips in the same source; another source's moc
-# output is app/'s.
+# output is app/'s. A controls/ source reaches platform/ through the include
+# root of content/ (content/../platform/), which it may: the ".." leaves the
+# folder the root's link points at. (Make takes such a path for a file that
+# is missing and compiles the source at every build, so that only this
+# batch has it.)
 put(controls/deep/refused.h "#include \"../../reference_window/leaf.h\"\n#include \"../../app/leaf.h\"\n")
 put(controls/deep/for_a_test.h++ "#include \"../../app/leaf.h\"\n")
 put(platform/inline/for_controls.inl "#include \"../leaf.h\"\n")
@@ -261,7 +265,7 @@ put(reference_window/refused.h "#include \"../app/leaf.h\"\n")
 put(reference_window/window.cpp "#include \"reference_window/window.h\"\n#include \"reference_window/../app/app.h\"\n#include \"list.moc\"\n\nint window() { return list(); }\n")
 put(controls/.hidden.inl "#include \"../content/leaf.h\"\n")
 put(content/widgets.inc "#include <QWidget>\n#include \"platform/leaf.h\"\n")
-put(controls/list.cpp "#include \"controls/list.h\"\n#include \".hidden.inl\"\n#include \"content/widgets.inc\"\n#include \"platform/inline/for_controls.inl\"\n#include \"../app/leaf.h\"\n\nint list() { return event() + text(); }\n\n#include \"list.moc\"\n")
+put(controls/list.cpp "#include \"controls/list.h\"\n#include \"content/../platform/control.h\"\n#include \".hidden.inl\"\n#include \"content/widgets.inc\"\n#include \"platform/inline/for_controls.inl\"\n#include \"../app/leaf.h\"\n\nint list() { return event() + text(); }\n\n#include \"list.moc\"\n")
 set(slips -DSLIP_STRAY=OFF -DSLIP_LISTED_INC=ON)
 configure(application_configure)
 build(application_build
@@ -284,11 +288,77 @@ build(application_build
 restore(controls/deep reference_window/refused.h reference_window/window.cpp controls/.hidden.inl
         content/widgets.inc platform/inline controls/list.cpp)
 
+# Lists as ccache writes them with CCACHE_BASEDIR, with relative paths: each
+# is read from the folder its compile ran in (Ninja compiles in the build
+# root, Unix Makefiles in the target's folder); and as clang with a sanitizer
+# writes them, its ignore-list named ahead of the source, which is free to
+# all: the file each unit compiles is the one the launcher was given, not
+# the first of its list. Built inside the tree, a platform/ header reaches
+# content/ through the include root (not through grid.tpp, which it reads
+# through grid.h), and another includes app/ by an absolute path that the
+# launcher makes relative. Then the main build folder, beside the tree, is
+# configured with the launcher too, and the same slips, compiled again
+# through it, are named through paths that climb out of the build folder
+# into "source tree".
+set(launcher "${WORK}/compiler stand-in")
+file(WRITE "${launcher}" "#!/bin/sh\nexec '${CMAKE_COMMAND}' -P '${fixture}/compiler_stand_in.cmake' -- \"$@\"\n")
+file(CHMOD "${launcher}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{SANITIZER_IGNORELIST} "${WORK}/sanitizer ignorelist.txt")
+file(WRITE "$ENV{SANITIZER_IGNORELIST}" "src:*/no such file.cpp\n")
+set(slips "-DCMAKE_CXX_COMPILER_LAUNCHER=${launcher}" -DSLIP_LISTED_INC=OFF)
+set(ENV{CCACHE_BASEDIR} "${source}")
+set(build "${source}/build")
+configure(stand_in_inside_configure)
+build(stand_in_inside_build)
+file(GLOB_RECURSE event_list "${build}/*/event.cpp.o.includes")
+if(event_list)
+    file(READ "${event_list}" event_list)
+endif()
+string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" work_pattern "${WORK}")
+if(NOT event_list MATCHES ": ${work_pattern}/sanitizer\\\\ ignorelist\\.txt (\\.\\./)+platform/event\\.cpp"
+   OR event_list MATCHES "source\\\\ tree/platform")
+    string(APPEND failures "\n  stand_in_inside_build: the launcher left no relative path, or no ignore-list "
+                           "ahead of the source:\n${event_list}\n")
+endif()
+# The slips, a platform/ header into content/ through the include root and
+# another into app/ by an absolute path that the launcher makes relative.
+macro(put_stand_in_slips)
+    put(platform/control.h "#pragma once\n#include \"platform/event.h\"\n#include \"platform/grid.h\"\n#include \"platform/../content/leaf.h\"\n")
+    put(platform/absolute.h "#include \"${source}/app/leaf.h\"\n")
+endmacro()
+set(stand_in_names
+    NAMES
+        "platform/control.h (platform/) includes content/leaf.h"
+        "platform/absolute.h (platform/) includes app/leaf.h"
+    NOT_NAMES
+        "platform/control.cpp (platform/)"
+        "content/leaf.h (itself or in platform/grid.tpp"
+        "ignorelist"
+        "Sources outside")
+put_stand_in_slips()
+build(stand_in_inside_slip_build ${stand_in_names})
+restore(platform/control.h platform/absolute.h)
+set(ENV{CCACHE_BASEDIR} "${WORK}")
+set(build "${WORK}/build+1 tree")
+configure(stand_in_beside_configure)
+put_stand_in_slips()
+build(stand_in_beside_slip_build ${stand_in_names})
+file(GLOB_RECURSE control_list "${build}/*/control.h.cpp.o.includes")
+if(control_list)
+    file(READ "${control_list}" control_list)
+endif()
+if(NOT control_list MATCHES " (\\.\\./)+source\\\\ tree/platform/control\\.h ")
+    string(APPEND failures "\n  stand_in_beside_slip_build: no path from the build folder into the tree:\n${control_list}\n")
+endif()
+restore(platform/control.h platform/absolute.h)
+unset(ENV{CCACHE_BASEDIR})
+unset(ENV{SANITIZER_IGNORELIST})
+
 # What the check cannot judge is refused when configuring: a unity build or
 # precompiled headers on a checked target, its own or a linked library's
 # (linked through a generator expression too), and a folder that no checked
 # target holds.
-set(slips -DSLIP_LISTED_INC=OFF -DCMAKE_UNITY_BUILD=ON -DSLIP_PCH=ON -DSLIP_UNCHECKED=ON)
+set(slips -DCMAKE_UNITY_BUILD=ON -DSLIP_PCH=ON -DSLIP_UNCHECKED=ON)
 configure(unjudged_configure
     NAMES
         "content is a unity build"
@@ -309,54 +379,6 @@ set(slips -DCMAKE_CXX_FLAGS= -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-M
 configure(build_type_flags_configure
     NAMES "With the flags \"-MMD\" (CMAKE_CXX_FLAGS and CMAKE_CXX_FLAGS_DEBUG)"
           "leaves out a header of a system folder")
-
-# Lists as ccache writes them with CCACHE_BASEDIR, with relative paths: each
-# is read from the folder its compile ran in (Ninja compiles in the build
-# root, Unix Makefiles in the target's folder); and as clang with a sanitizer
-# writes them, its ignore-list named ahead of the source, which is free to
-# all: the file each unit compiles is the one the launcher was given, not
-# the first of its list. Built inside the tree, a platform/ header reaches
-# content/ through the include root (not through grid.tpp, which it reads
-# through grid.h), and another includes app/ by an absolute path that the
-# launcher makes relative; built beside the tree, the clean tree passes.
-set(launcher "${WORK}/compiler stand-in")
-file(WRITE "${launcher}" "#!/bin/sh\nexec '${CMAKE_COMMAND}' -P '${fixture}/compiler_stand_in.cmake' -- \"$@\"\n")
-file(CHMOD "${launcher}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-set(ENV{SANITIZER_IGNORELIST} "${WORK}/sanitizer ignorelist.txt")
-file(WRITE "$ENV{SANITIZER_IGNORELIST}" "src:*/no such file.cpp\n")
-set(slips "-DCMAKE_CXX_COMPILER_LAUNCHER=${launcher}" -DCMAKE_UNITY_BUILD=OFF -DSLIP_PCH=OFF -DSLIP_UNCHECKED=OFF)
-set(ENV{CCACHE_BASEDIR} "${source}")
-set(build "${source}/build")
-configure(stand_in_inside_configure)
-build(stand_in_inside_build)
-file(GLOB_RECURSE event_list "${build}/*/event.cpp.o.includes")
-if(event_list)
-    file(READ "${event_list}" event_list)
-endif()
-string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" work_pattern "${WORK}")
-if(NOT event_list MATCHES ": ${work_pattern}/sanitizer\\\\ ignorelist\\.txt (\\.\\./)+platform/event\\.cpp"
-   OR event_list MATCHES "source\\\\ tree/platform")
-    string(APPEND failures "\n  stand_in_inside_build: the launcher left no relative path, or no ignore-list "
-                           "ahead of the source:\n${event_list}\n")
-endif()
-put(platform/control.h "#pragma once\n#include \"platform/event.h\"\n#include \"platform/grid.h\"\n#include \"platform/../content/leaf.h\"\n")
-put(platform/absolute.h "#include \"${source}/app/leaf.h\"\n")
-build(stand_in_inside_slip_build
-    NAMES
-        "platform/control.h (platform/) includes content/leaf.h"
-        "platform/absolute.h (platform/) includes app/leaf.h"
-    NOT_NAMES
-        "platform/control.cpp (platform/)"
-        "content/leaf.h (itself or in platform/grid.tpp"
-        "ignorelist"
-        "Sources outside")
-restore(platform/control.h platform/absolute.h)
-set(ENV{CCACHE_BASEDIR} "${WORK}")
-set(build "${WORK}/build+2 beside")
-configure(stand_in_beside_configure)
-build(stand_in_beside_build)
-unset(ENV{CCACHE_BASEDIR})
-unset(ENV{SANITIZER_IGNORELIST})
 
 # A build folder that is the source tree, or lies in a layer folder, would
 # make the check take sources for generated files.

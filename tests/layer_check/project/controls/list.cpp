@@ -1,6 +1,5 @@
 #include "controls/list.h"
-// Through the include root of content/, back into platform/.
-#include "content/../platform/control.h"
+#include "platform/control.h"
 #include "controls/detail/parts.hpp"
 
 int list() { return event() + text(); }
