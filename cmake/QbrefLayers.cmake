@@ -221,7 +221,8 @@ function(qbref_check_layer_includes target)
     # configuring (_qbref_audit_layers), once all links are known.
     file(MD5 ${_qbref_layer_check} check_hash)
     file(MD5 ${_qbref_layer_rules} rules_hash)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_qbref_layer_check} ${_qbref_layer_rules})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 ${_qbref_layer_check} ${_qbref_layer_rules} ${_qbref_layer_recorder})
     add_custom_command(TARGET ${target} PRE_LINK
         COMMAND ${CMAKE_COMMAND}
                 "-DOBJECTS=$<TARGET_OBJECTS:${target}>"
@@ -317,6 +318,29 @@ function(_qbref_audit_layers)
     if(problems)
         list(JOIN problems "\n  " listed)
         message(FATAL_ERROR "The include check of the layers could not judge:\n  ${listed}\n")
+    endif()
+
+    # The lists that another launcher wrote may not be read as this one's:
+    # when it changes (and so the build configures again), the objects of
+    # the checked targets that have a list are removed with it, so that the
+    # build compiles them again. Neither generator would: the launcher is
+    # no flag of theirs.
+    file(MD5 ${_qbref_layer_recorder} recorder_hash)
+    set(stamp ${PROJECT_BINARY_DIR}/include_check/launcher.md5)
+    set(stamped "")
+    if(EXISTS ${stamp})
+        file(READ ${stamp} stamped)
+    endif()
+    if(NOT stamped STREQUAL recorder_hash)
+        foreach(target IN LISTS targets)
+            get_target_property(binary_dir ${target} BINARY_DIR)
+            file(GLOB_RECURSE lists ${binary_dir}/CMakeFiles/${target}.dir/*.includes)
+            foreach(list IN LISTS lists)
+                string(REGEX REPLACE "\\.includes$" "" object "${list}")
+                file(REMOVE "${object}" "${list}")
+            endforeach()
+        endforeach()
+        file(WRITE ${stamp} "${recorder_hash}")
     endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _qbref_audit_layers)

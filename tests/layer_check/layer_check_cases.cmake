@@ -150,6 +150,18 @@ else()
     endforeach()
     restore(${lock_files})
     build(lists_rebuilt NOT_NAMES "GLOB mismatch" "Configuring done")
+
+    # A list that another launcher wrote, one that does not name the file
+    # compiled: once the launcher changes, configuring removes the objects
+    # with lists, so that the build compiles them again rather than refuse
+    # them.
+    file(READ "${event_object}.includes" event_list)
+    string(REGEX REPLACE "\n# source [^\n]*" "" event_list "${event_list}")
+    file(WRITE "${event_object}.includes" "${event_list}")
+    file(WRITE "${build}/include_check/launcher.md5" "the hash of another launcher")
+    file(TOUCH "${source}/platform/control.cpp")
+    configure(launcher_changed_configure)
+    build(launcher_changed_build)
 endif()
 
 # An editor's or a merge's leftovers stop neither a build (which globs the
