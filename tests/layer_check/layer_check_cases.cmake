@@ -25,8 +25,9 @@ set(qt "${fixture}/qt")
 file(REMOVE_RECURSE "${WORK}")
 file(COPY "${fixture}/project/" DESTINATION "${source}")
 
+# Without the progress lines of Unix Makefiles, each a process of its own.
 set(configure_flags -G "${GENERATOR}" "-DCMAKE_CXX_COMPILER=${COMPILER}"
-    "-DLAYERS_MODULE=${MODULE}" "-DQT_STAND_IN=${qt}")
+    "-DLAYERS_MODULE=${MODULE}" "-DQT_STAND_IN=${qt}" -DCMAKE_RULE_MESSAGES=OFF)
 if(DEFINED DEPENDS_USE_COMPILER)
     list(APPEND configure_flags "-DCMAKE_DEPENDS_USE_COMPILER=${DEPENDS_USE_COMPILER}")
 endif()
