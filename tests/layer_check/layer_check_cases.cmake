@@ -264,7 +264,8 @@ file(REMOVE ${spelled})
 # file listed among content's sources that is no source nor header is
 # compiled by none, and a file of definitions of platform/ that only
 # controls/ reads is judged by none; one that a unit reads is refused as
-# such, though the reader's folder may use all it includes. A source that
+# such, though the reader's folder may use all it includes, and named once
+# with all its readers. A source that
 # reads its own moc output slips in the same source; another source's moc
 # output is app/'s. A controls/ source reaches platform/ through the include
 # root of content/ (content/../platform/), which it may: the ".." leaves the
@@ -275,7 +276,7 @@ put(controls/deep/refused.h "#include \"../../reference_window/leaf.h\"\n#includ
 put(controls/deep/for_a_test.h++ "#include \"../../app/leaf.h\"\n")
 put(platform/inline/for_controls.inl "#include \"../leaf.h\"\n")
 put(reference_window/refused.h "#include \"../app/leaf.h\"\n")
-put(reference_window/window.cpp "#include \"reference_window/window.h\"\n#include \"reference_window/../app/app.h\"\n#include \"list.moc\"\n\nint window() { return list(); }\n")
+put(reference_window/window.cpp "#include \"reference_window/window.h\"\n#include \"reference_window/../app/app.h\"\n#include \"list.moc\"\n#include \"content/widgets.inc\"\n\nint window() { return list(); }\n")
 put(controls/.hidden.inl "#include \"../content/leaf.h\"\n")
 put(content/widgets.inc "#include <QWidget>\n#include \"platform/leaf.h\"\n")
 put(controls/list.cpp "#include \"controls/list.h\"\n#include \"content/../platform/control.h\"\n#include \".hidden.inl\"\n#include \"content/widgets.inc\"\n#include \"platform/inline/for_controls.inl\"\n#include \"../app/leaf.h\"\n\nint list() { return event() + text(); }\n\n#include \"list.moc\"\n")
@@ -290,7 +291,7 @@ build(application_build
         "reference_window/window.cpp (reference_window/) includes app/app.h"
         "reference_window/window.cpp (reference_window/) includes build+1 tree/application_autogen/include/list.moc"
         "controls/.hidden.inl (read by controls/list.cpp)"
-        "content/widgets.inc (read by controls/list.cpp)"
+        "content/widgets.inc (read by controls/list.cpp, reference_window/window.cpp)"
         "platform/inline/for_controls.inl (read by controls/list.cpp)"
         "controls/list.cpp (controls/) includes app/leaf.h"
     NOT_NAMES
