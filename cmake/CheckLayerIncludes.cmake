@@ -171,10 +171,10 @@ endfunction()
 # Reads the list of object. Sets source_out to the real path of the file
 # compiled, as the launcher noted it, and paths_out to the absolute paths
 # read (not yet made real), the source among them. A list that is missing,
-# older than its object, names no file compiled (one from before the
-# launcher noted it), or holds relative paths without the folder they are
-# relative to describes no current compile: source_out is left empty, the
-# object is named in unrecorded and removed.
+# older than its object, or does not name the folder of its compile and the
+# file compiled (one that an earlier launcher wrote) describes no current
+# compile: source_out is left empty, the object is named in unrecorded and
+# removed.
 function(read_list object source_out paths_out)
     set(${source_out} "" PARENT_SCOPE)
     set(record "${object}.includes")
@@ -187,48 +187,14 @@ function(read_list object source_out paths_out)
         file(READ "${record}" rule)
         # The folder the compile ran in and the file it compiled, on lines of
         # their own.
-        set(directory "")
-        if(rule MATCHES "^# compiled in ([^\n]*)\n")
+        if(rule MATCHES "^# compiled in ([^\n]*)\n# source ([^\n]*)\n")
             set(directory "${CMAKE_MATCH_1}")
-            string(LENGTH "${CMAKE_MATCH_0}" skip)
-            string(SUBSTRING "${rule}" ${skip} -1 rule)
-        endif()
-        set(source "")
-        if(rule MATCHES "^# source ([^\n]*)\n")
-            set(source "${CMAKE_MATCH_1}")
+            set(source "${CMAKE_MATCH_2}")
             string(LENGTH "${CMAKE_MATCH_0}" skip)
             string(SUBSTRING "${rule}" ${skip} -1 rule)
         else()
-            set(problem "${record} names no file compiled")
-            set(rule "")
+            set(problem "${record} names no folder of its compile and file compiled")
         endif()
-        # Make syntax: "object: header ...", lines continued by "\"; only the
-        # first rule counts (-MP adds an empty rule for each header).
-        string(REPLACE "\\\n" " " rule "${rule}")
-        string(REGEX REPLACE "\n.*" "" rule "${rule}")
-        string(REPLACE "\\ " "<space>" rule "${rule}")
-        string(REPLACE "\\#" "#" rule "${rule}")
-        string(REPLACE "$$" "$" rule "${rule}")
-        # Everything after the target (a regular expression's "^" would match
-        # again after each colon).
-        string(FIND "${rule}" ":" colon)
-        math(EXPR colon "${colon} + 1")
-        string(SUBSTRING "${rule}" ${colon} -1 rule)
-        string(STRIP "${rule}" rule)
-        string(REGEX REPLACE "[ \t\n]+" ";" paths "${rule}")
-        list(TRANSFORM paths REPLACE "<space>" " ")
-        set(absolute "")
-        foreach(path IN LISTS paths)
-            cmake_path(IS_ABSOLUTE path is_absolute)
-            if(NOT is_absolute)
-                if(directory STREQUAL "")
-                    set(problem "${record} holds relative paths and not the folder of its compile")
-                    break()
-                endif()
-                set(path "${directory}/${path}")
-            endif()
-            list(APPEND absolute "${path}")
-        endforeach()
     endif()
     if(problem)
         list(APPEND unrecorded "${object} (${problem})")
@@ -236,6 +202,31 @@ function(read_list object source_out paths_out)
         file(REMOVE "${object}")
         return()
     endif()
+    # Make syntax: "object: header ...", lines continued by "\"; only the
+    # first rule counts (-MP adds an empty rule for each header).
+    string(REPLACE "\\\n" " " rule "${rule}")
+    string(REGEX REPLACE "\n.*" "" rule "${rule}")
+    string(REPLACE "\\ " "<space>" rule "${rule}")
+    string(REPLACE "\\#" "#" rule "${rule}")
+    string(REPLACE "$$" "$" rule "${rule}")
+    # Everything after the target (a regular expression's "^" would match
+    # again after each colon).
+    string(FIND "${rule}" ":" colon)
+    math(EXPR colon "${colon} + 1")
+    string(SUBSTRING "${rule}" ${colon} -1 rule)
+    string(STRIP "${rule}" rule)
+    string(REGEX REPLACE "[ \t\n]+" ";" paths "${rule}")
+    list(TRANSFORM paths REPLACE "<space>" " ")
+    # A relative path (ccache with CCACHE_BASEDIR writes them) is read from
+    # the folder of the compile.
+    set(absolute "")
+    foreach(path IN LISTS paths)
+        cmake_path(IS_ABSOLUTE path is_absolute)
+        if(NOT is_absolute)
+            set(path "${directory}/${path}")
+        endif()
+        list(APPEND absolute "${path}")
+    endforeach()
     real_path_of("${source}" source)
     set(${source_out} "${source}" PARENT_SCOPE)
     set(${paths_out} "${absolute}" PARENT_SCOPE)
