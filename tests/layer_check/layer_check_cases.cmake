@@ -113,12 +113,11 @@ macro(build name)
 endmacro()
 
 # The tree as it stands includes only what each folder may: beside itself,
-# through the include roots, a generated header
-# and generated units, a source's own moc output, Qt Core in content/, all
-# of Qt elsewhere, and a class template's members in files of definitions,
-# one of each name, that are not valid alone, read at the end of their header
-# (platform/grid.h, read by units of platform/ and, through control.h, of
-# controls/).
+# through the include roots, a generated header and generated units, a
+# source's own moc output, Qt Core in content/, all of Qt elsewhere, and a
+# class template's members in files of definitions, one of each name, that
+# are not valid alone, read at the end of their header (platform/grid.h,
+# read by units of platform/ and, through control.h, of controls/).
 set(slips "")
 configure(clean_configure)
 build(clean_build)
@@ -265,13 +264,12 @@ file(REMOVE ${spelled})
 # compiled by none, and a file of definitions of platform/ that only
 # controls/ reads is judged by none; one that a unit reads is refused as
 # such, though the reader's folder may use all it includes, and named once
-# with all its readers. A source that
-# reads its own moc output slips in the same source; another source's moc
-# output is app/'s. A controls/ source reaches platform/ through the include
-# root of content/ (content/../platform/), which it may: the ".." leaves the
-# folder the root's link points at. (Make takes such a path for a file that
-# is missing and compiles the source at every build, so that only this
-# batch has it.)
+# with all its readers. A source that reads its own moc output slips in the
+# same source; another source's moc output is app/'s. A controls/ source
+# reaches platform/ through the include root of content/
+# (content/../platform/), which it may: the ".." leaves the folder the
+# root's link points at. (Make takes such a path for a file that is missing
+# and compiles the source at every build, so that only this batch has it.)
 put(controls/deep/refused.h "#include \"../../reference_window/leaf.h\"\n#include \"../../app/leaf.h\"\n")
 put(controls/deep/for_a_test.h++ "#include \"../../app/leaf.h\"\n")
 put(platform/inline/for_controls.inl "#include \"../leaf.h\"\n")
